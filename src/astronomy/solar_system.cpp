@@ -1,0 +1,177 @@
+#include "astronomy/solar_system.h"
+
+#include <algorithm>
+#include <cmath>
+#include <optional>
+
+#include "astronomy/sun.h"
+#include "astronomy/time_scales.h"
+
+namespace velmorix::astronomy {
+
+namespace {
+
+constexpr double kEarthOrbitRadius = 149.59787;
+constexpr double kPolygonRadius = 900000.0;
+constexpr double kFirstVertexAngle = 81.667;
+constexpr double kFarDistance = 1500000.0;
+constexpr double kFarLimit = 10000000.0;
+
+// pow(100, 1 / 1.05): the warp keeps 0, 180 and 360 in place.
+const double kWarpPower = 1.0 / 1.05;
+const double kWarpScale = 180.0 / std::pow(100.0, kWarpPower);
+
+PlanePoint PolygonVertex(double angleDegrees) {
+  return {kPolygonRadius * std::sin(angleDegrees * DegToRad),
+          kPolygonRadius * std::cos(angleDegrees * DegToRad)};
+}
+
+double Sgn(double v) { return v > 0.0 ? 1.0 : (v < 0.0 ? -1.0 : 0.0); }
+
+double FractionAlong(const PolygonSide& side, PlanePoint crossing) {
+  return PointDistance(side.end.x, side.end.y, crossing.x, crossing.y) /
+         PointDistance(side.start.x, side.start.y, side.end.x, side.end.y);
+}
+
+// The side whose vertex bearings hold the bearing of a point far outside the polygon,
+// with the fraction measured along the bearing from the side's end vertex.
+double SignPositionByBearing(PlanePoint far) {
+  const double bearing = Mod360(std::atan2(far.x, far.y) / DegToRad);
+  const double fromFirstVertex = Mod360(bearing - kFirstVertexAngle);
+  const int side = std::min(12, static_cast<int>(std::floor(fromFirstVertex / 30.0)) + 1);
+  const double fraction = (side * 30.0 - fromFirstVertex) / 30.0;
+  return fraction + (13 - side);
+}
+
+}  // namespace
+
+SolarSystemModel InitialiseSolarSystem() {
+  SolarSystemModel m;
+  const double r = kEarthOrbitRadius;
+  m.BodyTable = {{
+      {"Earth", r, 365.2424, 0.03343166175025, 166, 342.085, 0, 0},
+      {"Mercury", r * 0.387, 87.859, 0.34261241970021, 192, 188.61, 0, 0},
+      {"Venus", r * 0.723, 224.704, 0.01373626373626, 180, 259.469, 0, 0},
+      {"Mars", r * 1.524, 687.41, 0.17046818727491, 289, 85.57, 0, 0},
+      {"Jupiter", r * 5.202, 4333, 0.09169264624977, 260, 49.885, 0, 0},
+      {"Saturn", r * 9.554, 10770, 0.10605610070374, 203, 31.26, 0, 0},
+      {"Uranus", r * 19.218, 30730, 0.08794269797055, 90, 127.335, 0, 0},
+      {"Neptune", r * 30.109, 59500, 0.01784009742931, 23, 138.52, 0, 0},
+      {"Pluto", r * 39.54, 75900, 0.39870405993723, 39, 200.127, 89.758722, 134.638083},
+  }};
+  m.MoonRecord = {"Moon", 0.384401, 27.3216667, 0.12378294649882, 135, 229.713, 0, 0};
+
+  // Side i joins the vertex at 81.667 + 30 (i - 1) degrees to the one at 81.667 + 30 i.
+  PlanePoint previous = PolygonVertex(kFirstVertexAngle + 0.0);
+  for (int i = 1; i <= 12; ++i) {
+    const PlanePoint next = PolygonVertex(kFirstVertexAngle + 30.0 * i);
+    m.ZodiacPolygon[i] = {previous, next};
+    previous = next;
+  }
+  return m;
+}
+
+const SolarSystemModel& SolarSystem() {
+  static const SolarSystemModel model = InitialiseSolarSystem();
+  return model;
+}
+
+double ModelTime(const DateTime& universalTime) { return DaysSinceJ2000(universalTime) + 0.5; }
+
+double AnomalyWarp(double meanAngle, double perihelionAngle, double shape) {
+  const double v = Norm360(Norm360(meanAngle) - perihelionAngle);
+  if (v <= 0.0 || v >= 360.0) {
+    return v + perihelionAngle;
+  }
+  const double l = v > 180.0 ? 180.0 + kWarpScale * std::pow((v - 180.0) / 1.8, kWarpPower)
+                             : 180.0 - kWarpScale * std::pow((180.0 - v) / 1.8, kWarpPower);
+  const double D = l - v;
+  const double k = shape / 0.6 + 1.0;
+  return v + D * k - D / k + perihelionAngle;
+}
+
+double OrbitAngle(const BodyRecord& body, double t) {
+  return AnomalyWarp(body.EpochAngle - t / body.Period * 360.0, body.PerihelionAngle,
+                     body.OrbitShape);
+}
+
+double OrbitPointX(double angle, double radius, double shape, double perihelionAngle) {
+  return radius * std::sin(angle * DegToRad) +
+         radius * shape * std::sin(perihelionAngle * DegToRad) / 1.8 -
+         radius * (shape / 60.0) * std::sin((angle - 2.0 * perihelionAngle) * DegToRad);
+}
+
+double OrbitPointY(double angle, double radius, double shape, double perihelionAngle) {
+  return radius * std::cos(angle * DegToRad) +
+         radius * shape * std::cos(perihelionAngle * DegToRad) / 1.8 -
+         radius * (shape / 60.0) * std::cos((angle - 2.0 * perihelionAngle) * DegToRad);
+}
+
+PlanePoint BodyPosition(const BodyRecord& body, double t) {
+  const double theta = OrbitAngle(body, t);
+  return {OrbitPointX(theta, body.OrbitRadius, body.OrbitShape, body.PerihelionAngle) +
+              body.CentreOffsetX,
+          OrbitPointY(theta, body.OrbitRadius, body.OrbitShape, body.PerihelionAngle) +
+              body.CentreOffsetY};
+}
+
+PlanePoint MoonPosition(const SolarSystemModel& model, double t) {
+  const PlanePoint earth = BodyPosition(model.BodyTable[kEarth], t);
+  const PlanePoint aroundEarth = BodyPosition(model.MoonRecord, t);
+  return {earth.x + aroundEarth.x, earth.y + aroundEarth.y};
+}
+
+double BodySignPosition(const SolarSystemModel& model, PlanePoint earth, PlanePoint body) {
+  PlanePoint far{ExtendRayX(earth.x, earth.y, body.x, body.y, kFarDistance),
+                 ExtendRayY(earth.x, earth.y, body.x, body.y, kFarDistance)};
+  if (far.x - body.x > kFarLimit || far.x - body.x < -kFarLimit) {
+    far.x = Sgn(body.x - earth.x) * kFarDistance + body.x;
+  }
+  if (far.y - body.y > kFarLimit || far.y - body.y < -kFarLimit) {
+    far.y = Sgn(body.y - earth.y) * kFarDistance + body.y;
+  }
+
+  // A crossing counts when neither coordinate is 0 (0 stands for "outside a segment").
+  for (int i = 1; i <= 12; ++i) {
+    const PolygonSide& side = model.ZodiacPolygon[i];
+    const double x = SegmentCrossX(body.x, body.y, far.x, far.y, side.start.x, side.start.y,
+                                   side.end.x, side.end.y);
+    const double y = SegmentCrossY(body.x, body.y, far.x, far.y, side.start.x, side.start.y,
+                                   side.end.x, side.end.y);
+    if (x != 0.0 && y != 0.0) {
+      return FractionAlong(side, {x, y}) + (13 - i);
+    }
+  }
+
+  // A crossing lying exactly on an axis: apply the range tests alone.
+  for (int i = 1; i <= 12; ++i) {
+    const PolygonSide& side = model.ZodiacPolygon[i];
+    const PlanePoint c = LineCrossing(body.x, body.y, far.x, far.y, side.start.x, side.start.y,
+                                      side.end.x, side.end.y);
+    if (Between(c.x, body.x, far.x) && Between(c.x, side.start.x, side.end.x) &&
+        Between(c.y, body.y, far.y) && Between(c.y, side.start.y, side.end.y)) {
+      return FractionAlong(side, c) + (13 - i);
+    }
+  }
+
+  // Rounding at a vertex can leave the crossing just outside both sides that meet there.
+  return SignPositionByBearing(far);
+}
+
+std::array<int, 9> BodySignsAt(const SolarSystemModel& model, const DateTime& universalTime) {
+  const double t = ModelTime(universalTime);
+  const PlanePoint earth = BodyPosition(model.BodyTable[kEarth], t);
+  std::array<int, 9> signs{};
+  for (int k = 1; k <= kPlanetCount; ++k) {
+    signs[k - 1] = SignOfPosition(BodySignPosition(model, earth, BodyPosition(model.BodyTable[k], t)));
+  }
+  signs[8] = SignOfPosition(BodySignPosition(model, earth, MoonPosition(model, t)));
+  return signs;
+}
+
+double LunarNodeLongitude(const DateTime& universalTime) {
+  const double d = DaysSinceJ2000(universalTime);
+  return Norm360(125.06666667 - (d + 0.5) / 6792.0 * 360.0);
+}
+
+}  // namespace velmorix::astronomy

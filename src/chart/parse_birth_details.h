@@ -1,0 +1,22 @@
+// Turning the typed birth details into a checked date, the corrected local time of birth
+// and the same instant at GMT, with the Sun's sign at that instant.
+#pragma once
+
+#include <optional>
+#include <string_view>
+
+#include "chart/messages.h"
+#include "chart/records.h"
+
+namespace velmorix::chart {
+
+// Text with spaces trimmed from both ends.
+std::string_view TrimBlanks(std::string_view text);
+
+// Clears InputsValid; when the details are complete and valid, sets it and writes the
+// birth date and times and the Sun's longitude, sign and ruler number. Returns the one
+// message for the user, if any. Date errors stop the parse; time errors let it go on with
+// the hour and minute already in the result (those of the previous calculation).
+std::optional<Message> ParseBirthDetails(const BirthDetails& details, ChartResult& result);
+
+}  // namespace velmorix::chart

@@ -1,0 +1,167 @@
+#include "cli/reading_json.h"
+
+#include <cstdio>
+#include <string_view>
+
+#include "chart/utf8.h"
+
+namespace velmorix::cli {
+
+using chart::AppendUtf8;
+using chart::DecodeUtf8;
+
+namespace {
+
+std::string Number(double value) {
+  char buffer[32];
+  std::snprintf(buffer, sizeof buffer, "%.17g", value);
+  return buffer;
+}
+
+std::string_view FocusName(chart::FocusTarget focus) {
+  switch (focus) {
+    case chart::FocusTarget::Text2:
+      return "\"Text2\"";
+    case chart::FocusTarget::Text4:
+      return "\"Text4\"";
+    case chart::FocusTarget::Text12:
+      return "\"Text12\"";
+    case chart::FocusTarget::Unchanged:
+      break;
+  }
+  return "null";
+}
+
+// Appends "key": value pairs separated by commas.
+class ObjectWriter {
+ public:
+  explicit ObjectWriter(std::string& out) : out_(out) { out_ += '{'; }
+  ~ObjectWriter() { out_ += '}'; }
+  ObjectWriter(const ObjectWriter&) = delete;
+  ObjectWriter& operator=(const ObjectWriter&) = delete;
+
+  std::string& Key(std::string_view key) {
+    out_ += first_ ? "" : ", ";
+    first_ = false;
+    out_ += JsonString(key);
+    out_ += ": ";
+    return out_;
+  }
+  void Raw(std::string_view key, std::string_view json) { Key(key) += json; }
+  void Int(std::string_view key, long long value) { Raw(key, std::to_string(value)); }
+  void Float(std::string_view key, double value) { Raw(key, Number(value)); }
+  void Bool(std::string_view key, bool value) { Raw(key, value ? "true" : "false"); }
+  void Text(std::string_view key, std::string_view value) { Raw(key, JsonString(value)); }
+
+  // A list of the values in [first, last) converted by `convert` to JSON text.
+  template <typename It, typename Convert>
+  void List(std::string_view key, It first, It last, Convert convert) {
+    std::string& out = Key(key);
+    out += '[';
+    for (It it = first; it != last; ++it) {
+      out += it == first ? "" : ", ";
+      out += convert(*it);
+    }
+    out += ']';
+  }
+
+ private:
+  std::string& out_;
+  bool first_ = true;
+};
+
+}  // namespace
+
+std::string JsonString(std::string_view text) {
+  std::string out = "\"";
+  for (std::size_t i = 0; i < text.size();) {
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += static_cast<char>(c);
+      ++i;
+    } else if (c < 0x20) {
+      char buffer[8];
+      std::snprintf(buffer, sizeof buffer, "\\u%04x", c);
+      out += buffer;
+      ++i;
+    } else if (c < 0x80) {
+      out += static_cast<char>(c);
+      ++i;
+    } else {
+      // Malformed bytes come out as the replacement character.
+      AppendUtf8(out, DecodeUtf8(text, i));
+    }
+  }
+  out += '"';
+  return out;
+}
+
+std::string ReadingJson(const chart::ChartResult& r, const chart::CalculationOutcome& outcome) {
+  std::string out;
+  {
+    ObjectWriter top(out);
+    {
+      std::string& messages = top.Key("messages");
+      messages += '[';
+      if (outcome.message) {
+        ObjectWriter message(messages);
+        message.Text("text", outcome.message->text);
+        message.Raw("focus", FocusName(outcome.message->focus));
+      }
+      messages += ']';
+    }
+    {
+      ObjectWriter c(top.Key("ChartResult"));
+      const auto asInt = [](auto v) { return std::to_string(static_cast<long long>(v)); };
+      const auto asFloat = [](auto v) { return Number(static_cast<double>(v)); };
+      c.Bool("InputsValid", r.InputsValid);
+      c.Int("BirthDay", r.BirthDay);
+      c.Int("BirthMonth", r.BirthMonth);
+      c.Int("BirthYear", r.BirthYear);
+      c.Int("BirthHour", r.BirthHour);
+      c.Int("BirthMinute", r.BirthMinute);
+      c.Text("BirthTimeText", r.BirthTimeText);
+      c.Text("LocalBirthTime", r.LocalBirthTime.ToIsoText());
+      c.Text("UniversalBirthTime", r.UniversalBirthTime.ToIsoText());
+      c.Float("SunLongitude", r.SunLongitude);
+      c.Float("SunSignPosition", r.SunSignPosition);
+      c.Int("SunSign", r.SunSign);
+      c.Int("SunRulerNumber", r.SunRulerNumber);
+      c.List("NameWordTotals", r.NameWordTotals.begin(), r.NameWordTotals.end(), asInt);
+      c.Int("NameWordCount", r.NameWordCount);
+      c.Int("NameRoot", r.NameRoot);
+      c.Int("NameCompound", r.NameCompound);
+      c.Int("BirthNumber", r.BirthNumber);
+      c.Int("BirthCompound", r.BirthCompound);
+      c.Int("LifePathRoot", r.LifePathRoot);
+      c.Int("LifePathCompound", r.LifePathCompound);
+      c.Int("ArcanaIndex", r.ArcanaIndex);
+      c.Int("DecanIndex", r.DecanIndex);
+      c.Int("AscendantSign", r.AscendantSign);
+      c.Int("MidheavenSign", r.MidheavenSign);
+      c.Float("NorthNodeLongitude", r.NorthNodeLongitude);
+      c.Float("NorthNodeSignPosition", r.NorthNodeSignPosition);
+      c.Float("SouthNodeLongitude", r.SouthNodeLongitude);
+      c.Float("SouthNodeSignPosition", r.SouthNodeSignPosition);
+      c.List("BodySigns", r.BodySigns.begin() + 1, r.BodySigns.end(), asInt);
+      c.List("ElementPercent", r.ElementPercent.begin() + 1, r.ElementPercent.end(), asFloat);
+      c.List("ModalityPercent", r.ModalityPercent.begin() + 1, r.ModalityPercent.end(), asFloat);
+      c.Int("PrimaryModality", r.PrimaryModality);
+      c.Int("PrimaryElement", r.PrimaryElement);
+      c.Text("PrimaryModalityText", r.PrimaryModalityText);
+      c.Text("PrimaryElementText", r.PrimaryElementText);
+    }
+    if (outcome.ascendant) {
+      ObjectWriter a(top.Key("Ascendant"));
+      a.Float("longitude", outcome.ascendant->longitude);
+      a.Int("sign", outcome.ascendant->sign);
+    } else {
+      top.Raw("Ascendant", "null");
+    }
+  }
+  out += '\n';
+  return out;
+}
+
+}  // namespace velmorix::cli

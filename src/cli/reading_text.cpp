@@ -1,0 +1,185 @@
+#include "cli/reading_text.h"
+
+#include <cstddef>
+#include <string_view>
+
+#include "astronomy/sun.h"
+#include "chart/balance.h"
+#include "chart/parse_birth_details.h"
+#include "tables/number_tables.h"
+#include "tables/sign_tables.h"
+
+namespace velmorix::cli {
+
+namespace {
+
+constexpr std::size_t kLabelWidth = 20;
+constexpr std::size_t kLineWidth = 78;
+
+std::string Upper(std::string_view text) {
+  std::string out(text);
+  for (char& c : out) {
+    if (c >= 'a' && c <= 'z') {
+      c = static_cast<char>(c - 'a' + 'A');
+    }
+  }
+  return out;
+}
+
+// Words of text filled into lines of kLineWidth, each line after the first indented.
+std::string Wrapped(std::string_view text, std::size_t firstColumn, std::size_t indent) {
+  std::string out;
+  std::size_t column = firstColumn;
+  bool lineStart = true;
+  while (!text.empty()) {
+    const std::size_t space = text.find(' ');
+    const std::string_view word = text.substr(0, space);
+    text = space == std::string_view::npos ? std::string_view{} : text.substr(space + 1);
+    if (word.empty()) {
+      continue;
+    }
+    if (!lineStart && column + 1 + word.size() > kLineWidth) {
+      out += '\n';
+      out.append(indent, ' ');
+      column = indent;
+      lineStart = true;
+    }
+    if (!lineStart) {
+      out += ' ';
+      ++column;
+    }
+    out += word;
+    column += word.size();
+    lineStart = false;
+  }
+  return out;
+}
+
+class Writer {
+ public:
+  void Line(std::string_view label, std::string_view value) {
+    std::string line(label);
+    line.resize(std::max(kLabelWidth, label.size() + 1), ' ');
+    out_ += line + Wrapped(value, line.size(), kLabelWidth) + "\n";
+  }
+  void Paragraph(std::string_view text) {
+    if (!text.empty()) {
+      out_.append(kLabelWidth, ' ');
+      out_ += Wrapped(text, kLabelWidth, kLabelWidth) + "\n";
+    }
+  }
+  void Heading(std::string_view text) { out_ += "\n" + std::string(text) + "\n"; }
+  void Raw(std::string_view text) { out_ += text; }
+  std::string Take() { return std::move(out_); }
+
+ private:
+  std::string out_;
+};
+
+std::string WithCompound(long long root, long long compound) {
+  std::string text = std::to_string(root);
+  if (compound != 0) {
+    text += " (compound " + std::to_string(compound) + ")";
+  }
+  return text;
+}
+
+void WriteSigns(Writer& w, const chart::ChartResult& r, const chart::CalculationOutcome& outcome) {
+  const std::size_t sun = r.SunSign;
+  w.Heading("Sun");
+  w.Line("Sun sign:", Upper(tables::SignName[sun]) + " (" +
+                          std::string(tables::DecanName[static_cast<std::size_t>(r.DecanIndex)]) + ")");
+  w.Line("Sun sign modality:", Upper(tables::SignModalityName[sun]));
+  w.Line("Sun sign element:", Upper(tables::SignElementName[sun]));
+  w.Line("Ruling planet:", Upper(tables::SignRuler[sun]) + ", number " +
+                               std::to_string(r.SunRulerNumber) + " (" +
+                               std::string(tables::NumberKeywords[r.SunRulerNumber]) + ")");
+  w.Line("Stones:", tables::SignStone[sun]);
+  w.Line("Colours:", tables::SignColours[sun]);
+  w.Line("Primary herbs:", tables::SignHerbs[sun]);
+
+  w.Heading("Ascendant");
+  if (outcome.ascendant) {
+    const auto asc = static_cast<std::size_t>(outcome.ascendant->sign);
+    w.Line("Ascendant sign:", Upper(tables::SignName[asc]));
+    w.Line("Ascendant modality:", Upper(tables::SignModalityName[asc]));
+    w.Line("Ascendant element:", Upper(tables::SignElementName[asc]));
+  } else {
+    w.Line("Ascendant sign:", "(needs a time of birth)");
+  }
+
+  w.Heading("Planet signs");
+  static constexpr std::string_view kBodies[] = {"Mercury", "Venus",  "Mars",    "Jupiter", "Saturn",
+                                                 "Uranus",  "Neptune", "Pluto", "Moon"};
+  w.Line("Moon in", tables::SignName[static_cast<std::size_t>(r.BodySigns[chart::kMoonBody])]);
+  for (std::size_t k = 1; k < chart::kMoonBody; ++k) {
+    w.Line(std::string(kBodies[k - 1]) + " in", tables::SignName[static_cast<std::size_t>(r.BodySigns[k])]);
+  }
+  w.Line("Moon NN in", tables::SignName[static_cast<std::size_t>(astronomy::SignOfPosition(r.NorthNodeSignPosition))]);
+  w.Line("Moon SN in", tables::SignName[static_cast<std::size_t>(astronomy::SignOfPosition(r.SouthNodeSignPosition))]);
+}
+
+void WriteBalance(Writer& w, const chart::ChartResult& r) {
+  w.Heading("Balance");
+  // Fire, Air, Water, Earth: the order of the bars.
+  static constexpr int kBarOrder[] = {1, 3, 4, 2};
+  std::string bars;
+  for (const int e : kBarOrder) {
+    const auto p = r.ElementPercent[static_cast<std::size_t>(e)];
+    bars += std::string(bars.empty() ? "" : "   ") + std::string(tables::ElementName[static_cast<std::size_t>(e)]) +
+            ": " + chart::PercentTooltip(p);
+  }
+  w.Line("Elements:", bars);
+  const auto modality = static_cast<std::size_t>(r.PrimaryModality);
+  const auto element = static_cast<std::size_t>(r.PrimaryElement);
+  w.Line("Primary modality:", Upper(tables::ModalityName[modality]) + " (" +
+                                  chart::PercentTooltip(r.ModalityPercent[modality]) + ")");
+  w.Paragraph(r.PrimaryModalityText);
+  w.Line("Primary element:", Upper(tables::ElementName[element]) + " (" +
+                                 chart::PercentTooltip(r.ElementPercent[element]) + ")");
+  w.Paragraph(r.PrimaryElementText);
+}
+
+}  // namespace
+
+std::string ReadingText(const chart::BirthDetails& details, const chart::ChartResult& r,
+                        const chart::CalculationOutcome& outcome) {
+  Writer w;
+  if (outcome.message) {
+    w.Raw("Message: " + std::string(outcome.message->text) + "\n");
+  }
+  const std::string_view name = chart::TrimBlanks(details.Name);
+  const bool hasName = !name.empty();
+  if (!hasName && !r.InputsValid) {
+    w.Raw("Nothing to read: give a name, or a day, month and year of birth (see --help).\n");
+    return w.Take();
+  }
+
+  w.Raw(hasName ? "Velmorix reading for " + std::string(name) + "\n" : "Velmorix reading\n");
+  if (r.InputsValid) {
+    w.Raw("Born " + r.LocalBirthTime.ToIsoText().substr(0, 16) + " local time (" +
+          r.UniversalBirthTime.ToIsoText().substr(0, 16) + " GMT)\n");
+  }
+
+  w.Heading("Numbers");
+  if (hasName) {
+    w.Line("Name number:", WithCompound(r.NameRoot, r.NameCompound));
+  }
+  if (!r.InputsValid) {
+    return w.Take();
+  }
+  w.Line("Birth number:", WithCompound(r.BirthNumber, r.BirthCompound));
+  w.Line("Life path number:", WithCompound(r.LifePathRoot, r.LifePathCompound));
+  w.Line("Major Arcana:", tables::ArcanaName[r.ArcanaIndex]);
+  w.Paragraph(tables::ArcanaMeaning(r.ArcanaIndex));
+  const auto birthNumber = static_cast<std::size_t>(r.BirthNumber);
+  w.Line("Herbs for health:", tables::NumberHealthHerbs[birthNumber]);
+  w.Line("Foods for health:", tables::NumberFoods[birthNumber]);
+  w.Line("Cautionary months:", tables::NumberCautionMonths[birthNumber]);
+
+  WriteSigns(w, r, outcome);
+  WriteBalance(w, r);
+  return w.Take();
+}
+
+}  // namespace velmorix::cli
