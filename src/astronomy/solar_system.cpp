@@ -33,14 +33,22 @@ double FractionAlong(const PolygonSide& side, PlanePoint crossing) {
          PointDistance(side.start.x, side.start.y, side.end.x, side.end.y);
 }
 
-// The side whose vertex bearings hold the bearing of a point far outside the polygon,
-// with the fraction measured along the bearing from the side's end vertex.
-double SignPositionByBearing(PlanePoint far) {
-  const double bearing = Mod360(std::atan2(far.x, far.y) / DegToRad);
-  const double fromFirstVertex = Mod360(bearing - kFirstVertexAngle);
-  const int side = std::min(12, static_cast<int>(std::floor(fromFirstVertex / 30.0)) + 1);
-  const double fraction = (side * 30.0 - fromFirstVertex) / 30.0;
-  return fraction + (13 - side);
+// The sign position where the ray from `from` through `toward` leaves the circle round
+// the polygon: the side whose vertex bearings hold that bearing, with the fraction of the
+// side's bearings still ahead of it.
+double SignPositionByBearing(PlanePoint from, PlanePoint toward) {
+  const double dx = toward.x - from.x;
+  const double dy = toward.y - from.y;
+  const double length = std::hypot(dx, dy);
+  const double ux = dx / length;
+  const double uy = dy / length;
+  const double along = from.x * ux + from.y * uy;
+  const double t = -along + std::sqrt(along * along - (from.x * from.x + from.y * from.y) +
+                                      kPolygonRadius * kPolygonRadius);
+  const double bearing = std::atan2(from.x + t * ux, from.y + t * uy) / DegToRad;
+  const double pastFirstVertex = Mod360(bearing - kFirstVertexAngle);
+  const int side = std::clamp(static_cast<int>(std::floor(pastFirstVertex / 30.0)) + 1, 1, 12);
+  return (side * 30.0 - pastFirstVertex) / 30.0 + (13 - side);
 }
 
 }  // namespace
@@ -121,7 +129,7 @@ PlanePoint MoonPosition(const SolarSystemModel& model, double t) {
   return {earth.x + aroundEarth.x, earth.y + aroundEarth.y};
 }
 
-double BodySignPosition(const SolarSystemModel& model, PlanePoint earth, PlanePoint body) {
+PlanePoint FarPoint(PlanePoint earth, PlanePoint body) {
   PlanePoint far{ExtendRayX(earth.x, earth.y, body.x, body.y, kFarDistance),
                  ExtendRayY(earth.x, earth.y, body.x, body.y, kFarDistance)};
   if (far.x - body.x > kFarLimit || far.x - body.x < -kFarLimit) {
@@ -130,7 +138,10 @@ double BodySignPosition(const SolarSystemModel& model, PlanePoint earth, PlanePo
   if (far.y - body.y > kFarLimit || far.y - body.y < -kFarLimit) {
     far.y = Sgn(body.y - earth.y) * kFarDistance + body.y;
   }
+  return far;
+}
 
+double CrossingSignPosition(const SolarSystemModel& model, PlanePoint body, PlanePoint far) {
   // A crossing counts when neither coordinate is 0 (0 stands for "outside a segment").
   for (int i = 1; i <= 12; ++i) {
     const PolygonSide& side = model.ZodiacPolygon[i];
@@ -142,20 +153,13 @@ double BodySignPosition(const SolarSystemModel& model, PlanePoint earth, PlanePo
       return FractionAlong(side, {x, y}) + (13 - i);
     }
   }
+  // A crossing exactly on an axis, or one that rounding pushes just outside both sides
+  // meeting at a vertex, still belongs to a side.
+  return SignPositionByBearing(body, far);
+}
 
-  // A crossing lying exactly on an axis: apply the range tests alone.
-  for (int i = 1; i <= 12; ++i) {
-    const PolygonSide& side = model.ZodiacPolygon[i];
-    const PlanePoint c = LineCrossing(body.x, body.y, far.x, far.y, side.start.x, side.start.y,
-                                      side.end.x, side.end.y);
-    if (Between(c.x, body.x, far.x) && Between(c.x, side.start.x, side.end.x) &&
-        Between(c.y, body.y, far.y) && Between(c.y, side.start.y, side.end.y)) {
-      return FractionAlong(side, c) + (13 - i);
-    }
-  }
-
-  // Rounding at a vertex can leave the crossing just outside both sides that meet there.
-  return SignPositionByBearing(far);
+double BodySignPosition(const SolarSystemModel& model, PlanePoint earth, PlanePoint body) {
+  return CrossingSignPosition(model, body, FarPoint(earth, body));
 }
 
 std::array<int, 9> BodySignsAt(const SolarSystemModel& model, const DateTime& universalTime) {

@@ -61,6 +61,13 @@ PlanePoint MoonPosition(const SolarSystemModel& model, double t);
 // coordinate axis), the crossed side is still found.
 double BodySignPosition(const SolarSystemModel& model, PlanePoint earth, PlanePoint body);
 
+// The far point of the ray from the Earth through the body, 1500000 beyond the body; a
+// coordinate that runs more than 10000000 away is put 1500000 beyond the body's, away
+// from the Earth.
+PlanePoint FarPoint(PlanePoint earth, PlanePoint body);
+// The sign position where the segment from the body to its far point crosses the polygon.
+double CrossingSignPosition(const SolarSystemModel& model, PlanePoint body, PlanePoint far);
+
 // Signs of Mercury .. Pluto and the Moon (1..12), in that order.
 std::array<int, 9> BodySignsAt(const SolarSystemModel& model, const DateTime& universalTime);
 
