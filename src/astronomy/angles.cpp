@@ -80,28 +80,29 @@ double ExtendRayY(double x1, double y1, double x2, double y2, double D) {
 
 bool Between(double v, double a, double b) { return v >= std::min(a, b) && v <= std::max(a, b); }
 
-PlanePoint LineCrossing(double x1, double y1, double x2, double y2, double x3, double y3,
-                        double x4, double y4) {
-  const double m1 = LineSlope(x1, y1, x2, y2);
-  const double m2 = LineSlope(x3, y3, x4, y4);
-  const double b1 = y1 - m1 * x1;
-  const double b2 = y3 - m2 * x3;
-  double den = m2 - m1;
+Line LineThrough(double x1, double y1, double x2, double y2) {
+  const double m = LineSlope(x1, y1, x2, y2);
+  return {m, y1 - m * x1};
+}
+
+PlanePoint LineCrossing(const Line& first, const Line& second) {
+  double den = second.slope - first.slope;
   if (den == 0.0) {
     den = kTinySlope;
   }
-  return {(b1 - b2) * (1.0 / den), (m2 * b1 - m1 * b2) * (1.0 / den)};
+  return {(first.intercept - second.intercept) * (1.0 / den),
+          (second.slope * first.intercept - first.slope * second.intercept) * (1.0 / den)};
 }
 
 double SegmentCrossX(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
                      double y4) {
-  const double x = LineCrossing(x1, y1, x2, y2, x3, y3, x4, y4).x;
+  const double x = LineCrossing(LineThrough(x1, y1, x2, y2), LineThrough(x3, y3, x4, y4)).x;
   return Between(x, x1, x2) && Between(x, x3, x4) ? x : 0.0;
 }
 
 double SegmentCrossY(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
                      double y4) {
-  const double y = LineCrossing(x1, y1, x2, y2, x3, y3, x4, y4).y;
+  const double y = LineCrossing(LineThrough(x1, y1, x2, y2), LineThrough(x3, y3, x4, y4)).y;
   return Between(y, y1, y2) && Between(y, y3, y4) ? y : 0.0;
 }
 

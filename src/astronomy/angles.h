@@ -48,9 +48,16 @@ double SegmentCrossX(double x1, double y1, double x2, double y2, double x3, doub
 double SegmentCrossY(double x1, double y1, double x2, double y2, double x3, double y3, double x4,
                      double y4);
 
-// The crossing of the two segments' lines, without the range tests.
-PlanePoint LineCrossing(double x1, double y1, double x2, double y2, double x3, double y3,
-                        double x4, double y4);
+// The line through two points as y = slope * x + intercept, the slope from LineSlope.
+struct Line {
+  double slope = 0.0;
+  double intercept = 0.0;
+};
+Line LineThrough(double x1, double y1, double x2, double y2);
+
+// Where two lines cross; lines of equal slope get a difference of 1e-21 instead of 0.
+PlanePoint LineCrossing(const Line& first, const Line& second);
+
 // Whether v lies between a and b, bounds included.
 bool Between(double v, double a, double b);
 

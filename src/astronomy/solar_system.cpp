@@ -51,6 +51,28 @@ double SignPositionByBearing(PlanePoint from, PlanePoint toward) {
   return (side * 30.0 - pastFirstVertex) / 30.0 + (13 - side);
 }
 
+double PerihelionShiftX(double radius, double shape, double perihelionAngle) {
+  return radius * shape * std::sin(perihelionAngle * DegToRad) / 1.8;
+}
+
+double PerihelionShiftY(double radius, double shape, double perihelionAngle) {
+  return radius * shape * std::cos(perihelionAngle * DegToRad) / 1.8;
+}
+
+void AddPerihelionShift(BodyRecord& body) {
+  body.PerihelionShiftX = PerihelionShiftX(body.OrbitRadius, body.OrbitShape, body.PerihelionAngle);
+  body.PerihelionShiftY = PerihelionShiftY(body.OrbitRadius, body.OrbitShape, body.PerihelionAngle);
+}
+
+// The distortion term of an orbit point, R (e / 60) sin or cos of (angle - 2w).
+double DistortionX(double angle, double radius, double shape, double perihelionAngle) {
+  return radius * (shape / 60.0) * std::sin((angle - 2.0 * perihelionAngle) * DegToRad);
+}
+
+double DistortionY(double angle, double radius, double shape, double perihelionAngle) {
+  return radius * (shape / 60.0) * std::cos((angle - 2.0 * perihelionAngle) * DegToRad);
+}
+
 }  // namespace
 
 SolarSystemModel InitialiseSolarSystem() {
@@ -68,12 +90,16 @@ SolarSystemModel InitialiseSolarSystem() {
       {"Pluto", r * 39.54, 75900, 0.39870405993723, 39, 200.127, 89.758722, 134.638083},
   }};
   m.MoonRecord = {"Moon", 0.384401, 27.3216667, 0.12378294649882, 135, 229.713, 0, 0};
+  for (BodyRecord* body = m.BodyTable.data(); body != m.BodyTable.data() + 9; ++body) {
+    AddPerihelionShift(*body);
+  }
+  AddPerihelionShift(m.MoonRecord);
 
   // Side i joins the vertex at 81.667 + 30 (i - 1) degrees to the one at 81.667 + 30 i.
   PlanePoint previous = PolygonVertex(kFirstVertexAngle + 0.0);
   for (int i = 1; i <= 12; ++i) {
     const PlanePoint next = PolygonVertex(kFirstVertexAngle + 30.0 * i);
-    m.ZodiacPolygon[i] = {previous, next};
+    m.ZodiacPolygon[i] = {previous, next, LineThrough(previous.x, previous.y, next.x, next.y)};
     previous = next;
   }
   return m;
@@ -104,27 +130,30 @@ double OrbitAngle(const BodyRecord& body, double t) {
 }
 
 double OrbitPointX(double angle, double radius, double shape, double perihelionAngle) {
-  return radius * std::sin(angle * DegToRad) +
-         radius * shape * std::sin(perihelionAngle * DegToRad) / 1.8 -
-         radius * (shape / 60.0) * std::sin((angle - 2.0 * perihelionAngle) * DegToRad);
+  return radius * std::sin(angle * DegToRad) + PerihelionShiftX(radius, shape, perihelionAngle) -
+         DistortionX(angle, radius, shape, perihelionAngle);
 }
 
 double OrbitPointY(double angle, double radius, double shape, double perihelionAngle) {
-  return radius * std::cos(angle * DegToRad) +
-         radius * shape * std::cos(perihelionAngle * DegToRad) / 1.8 -
-         radius * (shape / 60.0) * std::cos((angle - 2.0 * perihelionAngle) * DegToRad);
+  return radius * std::cos(angle * DegToRad) + PerihelionShiftY(radius, shape, perihelionAngle) -
+         DistortionY(angle, radius, shape, perihelionAngle);
 }
 
 PlanePoint BodyPosition(const BodyRecord& body, double t) {
+  // As OrbitPointX and OrbitPointY, with the perihelion shift worked out beforehand.
   const double theta = OrbitAngle(body, t);
-  return {OrbitPointX(theta, body.OrbitRadius, body.OrbitShape, body.PerihelionAngle) +
-              body.CentreOffsetX,
-          OrbitPointY(theta, body.OrbitRadius, body.OrbitShape, body.PerihelionAngle) +
-              body.CentreOffsetY};
+  const double R = body.OrbitRadius;
+  return {R * std::sin(theta * DegToRad) + body.PerihelionShiftX -
+              DistortionX(theta, R, body.OrbitShape, body.PerihelionAngle) + body.CentreOffsetX,
+          R * std::cos(theta * DegToRad) + body.PerihelionShiftY -
+              DistortionY(theta, R, body.OrbitShape, body.PerihelionAngle) + body.CentreOffsetY};
 }
 
 PlanePoint MoonPosition(const SolarSystemModel& model, double t) {
-  const PlanePoint earth = BodyPosition(model.BodyTable[kEarth], t);
+  return MoonPosition(model, BodyPosition(model.BodyTable[kEarth], t), t);
+}
+
+PlanePoint MoonPosition(const SolarSystemModel& model, PlanePoint earth, double t) {
   const PlanePoint aroundEarth = BodyPosition(model.MoonRecord, t);
   return {earth.x + aroundEarth.x, earth.y + aroundEarth.y};
 }
@@ -142,15 +171,17 @@ PlanePoint FarPoint(PlanePoint earth, PlanePoint body) {
 }
 
 double CrossingSignPosition(const SolarSystemModel& model, PlanePoint body, PlanePoint far) {
-  // A crossing counts when neither coordinate is 0 (0 stands for "outside a segment").
+  // The crossing of the segment with the first side where both its coordinates lie on both
+  // segments and neither is 0 (0 stands for "outside a segment"). The segment's line and
+  // the sides' lines are the same for every side, so they are worked out once.
+  const Line ray = LineThrough(body.x, body.y, far.x, far.y);
   for (int i = 1; i <= 12; ++i) {
     const PolygonSide& side = model.ZodiacPolygon[i];
-    const double x = SegmentCrossX(body.x, body.y, far.x, far.y, side.start.x, side.start.y,
-                                   side.end.x, side.end.y);
-    const double y = SegmentCrossY(body.x, body.y, far.x, far.y, side.start.x, side.start.y,
-                                   side.end.x, side.end.y);
-    if (x != 0.0 && y != 0.0) {
-      return FractionAlong(side, {x, y}) + (13 - i);
+    const PlanePoint c = LineCrossing(ray, side.line);
+    if (c.x != 0.0 && c.y != 0.0 && Between(c.x, body.x, far.x) &&
+        Between(c.x, side.start.x, side.end.x) && Between(c.y, body.y, far.y) &&
+        Between(c.y, side.start.y, side.end.y)) {
+      return FractionAlong(side, c) + (13 - i);
     }
   }
   // A crossing exactly on an axis, or one that rounding pushes just outside both sides
@@ -169,7 +200,7 @@ std::array<int, 9> BodySignsAt(const SolarSystemModel& model, const DateTime& un
   for (int k = 1; k <= kPlanetCount; ++k) {
     signs[k - 1] = SignOfPosition(BodySignPosition(model, earth, BodyPosition(model.BodyTable[k], t)));
   }
-  signs[8] = SignOfPosition(BodySignPosition(model, earth, MoonPosition(model, t)));
+  signs[8] = SignOfPosition(BodySignPosition(model, earth, MoonPosition(model, earth, t)));
   return signs;
 }
 

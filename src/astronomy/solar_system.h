@@ -21,11 +21,16 @@ struct BodyRecord {
   double EpochAngle = 0.0;       // orbital angle at model time 0, degrees
   double CentreOffsetX = 0.0;    // millions of km
   double CentreOffsetY = 0.0;
+  // The shift of the orbit's centre toward the perihelion angle, R e sin(w) / 1.8 and
+  // R e cos(w) / 1.8; worked out once by InitialiseSolarSystem.
+  double PerihelionShiftX = 0.0;
+  double PerihelionShiftY = 0.0;
 };
 
 struct PolygonSide {
   PlanePoint start;
   PlanePoint end;
+  Line line;  // through start and end
 };
 
 // Indices into BodyTable: 0 the Earth, 1 Mercury .. 8 Pluto.
@@ -54,6 +59,8 @@ double OrbitPointX(double angle, double radius, double shape, double perihelionA
 double OrbitPointY(double angle, double radius, double shape, double perihelionAngle);
 PlanePoint BodyPosition(const BodyRecord& body, double t);
 PlanePoint MoonPosition(const SolarSystemModel& model, double t);
+// The same, from the Earth's position at t.
+PlanePoint MoonPosition(const SolarSystemModel& model, PlanePoint earth, double t);
 
 // Where the ray from the Earth through the body crosses the zodiac polygon, as a sign
 // position: side i gives 13 - i plus the fraction measured from the side's end vertex,

@@ -1,5 +1,6 @@
 #include "astronomy/time_scales.h"
 
+#include <array>
 #include <cmath>
 
 #include "astronomy/angles.h"
@@ -12,14 +13,27 @@ constexpr double kTenMinutesInDays = 10.0 / 60.0 / 24.0;
 constexpr CalendarFields kMarchEquinox2000{2000, 3, 20, 7, 35, 0};
 constexpr CalendarFields kSeptemberEquinox2000{2000, 9, 22, 17, 27, 0};
 
-EquinoxEstimate EquinoxFrom(const CalendarFields& reference, int year) {
+struct EquinoxBase {
+  double b;  // day count of the reference instant, moved half a day and ten minutes
+  double L;  // the tropical-year length at b
+};
+
+EquinoxBase BaseFrom(const CalendarFields& reference, bool after2000) {
   double b = DaysSinceJ2000(reference);
-  b = year > 2000 ? b - 0.5 : b + 0.5;
+  b = after2000 ? b - 0.5 : b + 0.5;
   b = b - kTenMinutesInDays;
   // The day count itself, not a Julian day, has 2451545 taken from it.
   const double T = (b - 2451545.0) / 36525.0;
-  const double L = TropicalYearLength(T);
-  return {static_cast<double>(year - 2000) * L + b, L};
+  return {b, TropicalYearLength(T)};
+}
+
+// Only four bases exist: March or September, up to 2000 or after it.
+EquinoxEstimate EquinoxFrom(bool march, int year) {
+  static const std::array<EquinoxBase, 4> kBases = {
+      BaseFrom(kMarchEquinox2000, false), BaseFrom(kMarchEquinox2000, true),
+      BaseFrom(kSeptemberEquinox2000, false), BaseFrom(kSeptemberEquinox2000, true)};
+  const EquinoxBase& base = kBases[(march ? 0 : 2) + (year > 2000 ? 1 : 0)];
+  return {static_cast<double>(year - 2000) * base.L + base.b, base.L};
 }
 
 }  // namespace
@@ -38,8 +52,8 @@ double TropicalYearLength(double T) {
   return 365.2421896698 - 6.15359e-6 * T - 7.29e-10 * std::pow(T, 2) + 2.64e-10 * std::pow(T, 3);
 }
 
-EquinoxEstimate MarchEquinox(int year) { return EquinoxFrom(kMarchEquinox2000, year); }
-EquinoxEstimate SeptemberEquinox(int year) { return EquinoxFrom(kSeptemberEquinox2000, year); }
+EquinoxEstimate MarchEquinox(int year) { return EquinoxFrom(true, year); }
+EquinoxEstimate SeptemberEquinox(int year) { return EquinoxFrom(false, year); }
 double MarchEquinoxDay(int year) { return MarchEquinox(year).day; }
 double SeptemberEquinoxDay(int year) { return SeptemberEquinox(year).day; }
 

@@ -74,6 +74,36 @@ TEST(SolarSystem, SidesGiveSignsFromTheirEndVertex) {
   }
 }
 
+// The crossing search, written out with the two segment-crossing functions.
+double LiteralSignPosition(const SolarSystemModel& m, PlanePoint b, PlanePoint f) {
+  for (int i = 1; i <= 12; ++i) {
+    const PolygonSide& s = m.ZodiacPolygon[i];
+    const double x = SegmentCrossX(b.x, b.y, f.x, f.y, s.start.x, s.start.y, s.end.x, s.end.y);
+    const double y = SegmentCrossY(b.x, b.y, f.x, f.y, s.start.x, s.start.y, s.end.x, s.end.y);
+    if (x != 0.0 && y != 0.0) {
+      return PointDistance(s.end.x, s.end.y, x, y) /
+                 PointDistance(s.start.x, s.start.y, s.end.x, s.end.y) +
+             (13 - i);
+    }
+  }
+  return 0.0;
+}
+
+TEST(SolarSystem, CrossingSearchMatchesTheSegmentCrossingFunctions) {
+  const SolarSystemModel& m = SolarSystem();
+  DateTime t = DateTime::FromCalendar({1900, 1, 1, 0, 0, 0});
+  for (int i = 0; i < 5000; ++i, t = t.AddMinutes(21000 + 7)) {
+    const double time = ModelTime(t);
+    const PlanePoint earth = BodyPosition(m.BodyTable[kEarth], time);
+    for (int k = 1; k <= kPlanetCount; ++k) {
+      const PlanePoint body = BodyPosition(m.BodyTable[k], time);
+      const PlanePoint far = FarPoint(earth, body);
+      ASSERT_EQ(CrossingSignPosition(m, body, far), LiteralSignPosition(m, body, far))
+          << t.ToIsoText() << " body " << k;
+    }
+  }
+}
+
 TEST(SolarSystem, CrossingsThatFailTheTestsStillGiveTheirSide) {
   const SolarSystemModel& m = SolarSystem();
   // An exactly vertical segment: its crossings with the sides fail the range tests.
