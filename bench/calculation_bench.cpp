@@ -30,8 +30,12 @@ void RunCalculation(benchmark::State& state, const BirthDetails& details) {
   }
 }
 
-void BM_CalculateWithTime(benchmark::State& state) { RunCalculation(state, Sample("11:45")); }
-void BM_CalculateWithoutTime(benchmark::State& state) { RunCalculation(state, Sample("")); }
+void BM_CalculateWithTime(benchmark::State& state) {
+  RunCalculation(state, Sample("11:45"));
+}
+void BM_CalculateWithoutTime(benchmark::State& state) {
+  RunCalculation(state, Sample(""));
+}
 
 BENCHMARK(BM_CalculateWithTime);
 BENCHMARK(BM_CalculateWithoutTime);

@@ -9,7 +9,9 @@ namespace {
 constexpr double kTinySlope = 1e-21;
 }
 
-double Mod360(double x) { return x - std::floor(x / 360.0) * 360.0; }
+double Mod360(double x) {
+  return x - std::floor(x / 360.0) * 360.0;
+}
 
 double Norm360(double x) {
   if (x > 0.0) {
@@ -32,10 +34,18 @@ double LineSlope(double x1, double y1, double x2, double y2) {
   return slope == 0.0 ? kTinySlope : slope;
 }
 
-double LineXIntercept(double x, double y, double m) { return x - (1.0 / m) * y; }
-double LineYIntercept(double x, double y, double m) { return y - x * m; }
-double LineXAt(double y, double m, double x0) { return (1.0 / m) * y + x0; }
-double LineYAt(double x, double m, double b) { return x * m + b; }
+double LineXIntercept(double x, double y, double m) {
+  return x - (1.0 / m) * y;
+}
+double LineYIntercept(double x, double y, double m) {
+  return y - x * m;
+}
+double LineXAt(double y, double m, double x0) {
+  return (1.0 / m) * y + x0;
+}
+double LineYAt(double x, double m, double b) {
+  return x * m + b;
+}
 
 double PointDistance(double x1, double y1, double x2, double y2) {
   const double dx = std::abs(x2 - x1);
@@ -78,7 +88,9 @@ double ExtendRayY(double x1, double y1, double x2, double y2, double D) {
   return LineYAt(farX, m, LineYIntercept(x1, y1, m));
 }
 
-bool Between(double v, double a, double b) { return v >= std::min(a, b) && v <= std::max(a, b); }
+bool Between(double v, double a, double b) {
+  return v >= std::min(a, b) && v <= std::max(a, b);
+}
 
 Line LineThrough(double x1, double y1, double x2, double y2) {
   const double m = LineSlope(x1, y1, x2, y2);

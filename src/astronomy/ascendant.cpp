@@ -30,8 +30,8 @@ int AscendantSignOf(double longitudeDegrees) {
 double Midheaven(const DateTime& universalTime, std::int16_t zoneOffsetHours) {
   const double declination = SeasonDeclination(universalTime);
   const double theta = LMSTAngle(universalTime, 15 * zoneOffsetHours);
-  const double lambda = std::atan(std::tan(theta * DegToRad) / std::cos(declination * DegToRad)) /
-                        DegToRad;
+  const double lambda =
+      std::atan(std::tan(theta * DegToRad) / std::cos(declination * DegToRad)) / DegToRad;
   return Norm360(lambda + 175.0);
 }
 

@@ -64,8 +64,11 @@ CalendarFields DateTime::Fields() const {
   const std::int64_t days = FloorDiv(seconds_, kSecondsPerDay);
   const std::int64_t secondOfDay = seconds_ - days * kSecondsPerDay;
   const CivilDate date = CivilFromDays(days + kZeroDay);
-  return {static_cast<int>(date.year), date.month, date.day,
-          static_cast<int>(secondOfDay / 3600), static_cast<int>(secondOfDay / 60 % 60),
+  return {static_cast<int>(date.year),
+          date.month,
+          date.day,
+          static_cast<int>(secondOfDay / 3600),
+          static_cast<int>(secondOfDay / 60 % 60),
           static_cast<int>(secondOfDay % 60)};
 }
 

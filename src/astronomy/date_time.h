@@ -23,7 +23,9 @@ class DateTime {
 
   // The fields must form a real date and time of day.
   static DateTime FromCalendar(const CalendarFields& fields);
-  static DateTime FromDate(int year, int month, int day) { return FromCalendar({year, month, day}); }
+  static DateTime FromDate(int year, int month, int day) {
+    return FromCalendar({year, month, day});
+  }
 
   CalendarFields Fields() const;
   int Year() const { return Fields().year; }

@@ -26,7 +26,9 @@ PlanePoint PolygonVertex(double angleDegrees) {
           kPolygonRadius * std::cos(angleDegrees * DegToRad)};
 }
 
-double Sgn(double v) { return v > 0.0 ? 1.0 : (v < 0.0 ? -1.0 : 0.0); }
+double Sgn(double v) {
+  return v > 0.0 ? 1.0 : (v < 0.0 ? -1.0 : 0.0);
+}
 
 double FractionAlong(const PolygonSide& side, PlanePoint crossing) {
   return PointDistance(side.end.x, side.end.y, crossing.x, crossing.y) /
@@ -110,7 +112,9 @@ const SolarSystemModel& SolarSystem() {
   return model;
 }
 
-double ModelTime(const DateTime& universalTime) { return DaysSinceJ2000(universalTime) + 0.5; }
+double ModelTime(const DateTime& universalTime) {
+  return DaysSinceJ2000(universalTime) + 0.5;
+}
 
 double AnomalyWarp(double meanAngle, double perihelionAngle, double shape) {
   const double v = Norm360(Norm360(meanAngle) - perihelionAngle);
@@ -198,7 +202,8 @@ std::array<int, 9> BodySignsAt(const SolarSystemModel& model, const DateTime& un
   const PlanePoint earth = BodyPosition(model.BodyTable[kEarth], t);
   std::array<int, 9> signs{};
   for (int k = 1; k <= kPlanetCount; ++k) {
-    signs[k - 1] = SignOfPosition(BodySignPosition(model, earth, BodyPosition(model.BodyTable[k], t)));
+    signs[k - 1] =
+        SignOfPosition(BodySignPosition(model, earth, BodyPosition(model.BodyTable[k], t)));
   }
   signs[8] = SignOfPosition(BodySignPosition(model, earth, MoonPosition(model, earth, t)));
   return signs;

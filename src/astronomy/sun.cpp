@@ -35,7 +35,9 @@ double SunLongitude(const DateTime& universalTime) {
   return Norm360(SunAngleFromEquinox(universalTime.AddHours(-44)));
 }
 
-double SignPosition(double longitudeDegrees) { return longitudeDegrees / 30.0 + 1.0 - 1e-15; }
+double SignPosition(double longitudeDegrees) {
+  return longitudeDegrees / 30.0 + 1.0 - 1e-15;
+}
 
 int SignOfPosition(double position) {
   const double whole = std::floor(position);
@@ -46,4 +48,3 @@ int SignOfPosition(double position) {
 }
 
 }  // namespace velmorix::astronomy
-

@@ -46,16 +46,26 @@ double DaysSinceJ2000(const CalendarFields& f) {
   return whole - 730531.5 + (f.hour + f.minute / 60.0 + f.second / 3600.0) / 24.0;
 }
 
-double DaysSinceJ2000(const DateTime& t) { return DaysSinceJ2000(t.Fields()); }
+double DaysSinceJ2000(const DateTime& t) {
+  return DaysSinceJ2000(t.Fields());
+}
 
 double TropicalYearLength(double T) {
   return 365.2421896698 - 6.15359e-6 * T - 7.29e-10 * std::pow(T, 2) + 2.64e-10 * std::pow(T, 3);
 }
 
-EquinoxEstimate MarchEquinox(int year) { return EquinoxFrom(true, year); }
-EquinoxEstimate SeptemberEquinox(int year) { return EquinoxFrom(false, year); }
-double MarchEquinoxDay(int year) { return MarchEquinox(year).day; }
-double SeptemberEquinoxDay(int year) { return SeptemberEquinox(year).day; }
+EquinoxEstimate MarchEquinox(int year) {
+  return EquinoxFrom(true, year);
+}
+EquinoxEstimate SeptemberEquinox(int year) {
+  return EquinoxFrom(false, year);
+}
+double MarchEquinoxDay(int year) {
+  return MarchEquinox(year).day;
+}
+double SeptemberEquinoxDay(int year) {
+  return SeptemberEquinox(year).day;
+}
 
 double SeasonSine(const DateTime& t) {
   const CalendarFields f = t.Fields();
@@ -66,7 +76,9 @@ double SeasonSine(const DateTime& t) {
   return 100.0 * std::sin((shifted - september.day) / september.yearLength * 360.0 * DegToRad);
 }
 
-double SeasonDeclination(const DateTime& t) { return SeasonSine(t) / 100.0 * 23.5; }
+double SeasonDeclination(const DateTime& t) {
+  return SeasonSine(t) / 100.0 * 23.5;
+}
 
 double LocalMeanSiderealAngle(double x, double longitudeDegrees) {
   return Mod360(280.46061837 + 360.98564736629 * x + longitudeDegrees);

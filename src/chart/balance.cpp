@@ -27,7 +27,9 @@ template <std::size_t N>
 std::array<float, N> Accumulate(const ChartResult& r, const Weights& w,
                                 const std::array<std::int16_t, 13>& of) {
   std::array<float, N> c{};
-  const auto add = [&](int sign, float weight) { c[static_cast<std::size_t>(of[static_cast<std::size_t>(sign)])] += weight; };
+  const auto add = [&](int sign, float weight) {
+    c[static_cast<std::size_t>(of[static_cast<std::size_t>(sign)])] += weight;
+  };
   for (int body = 1; body <= kMoonBody; ++body) {
     add(r.BodySigns[static_cast<std::size_t>(body)], w.body);
   }
@@ -68,7 +70,8 @@ void ComputeElementBalance(ChartResult& result) {
   const auto c = Accumulate<5>(result, kElementWeights, tables::SignElement);
   const int divisor = Divisor(result, kElementWeights);
   for (std::size_t e = 1; e <= 4; ++e) {
-    result.ElementPercent[e] = static_cast<float>(static_cast<double>(c[e]) / divisor * 100.0 + 3.0);
+    result.ElementPercent[e] =
+        static_cast<float>(static_cast<double>(c[e]) / divisor * 100.0 + 3.0);
   }
 }
 
@@ -86,16 +89,22 @@ void PickPrimaries(ChartResult& result) {
 }
 
 std::string_view PickModalityText(int modality, float p) {
-  if (p >= 60.0F) return tables::ModalityParagraph(modality, 0);
-  if (p >= 44.0F) return tables::ModalityParagraph(modality, 1);
-  if (p >= 30.0F) return tables::ModalityParagraph(modality, 2);
+  if (p >= 60.0F)
+    return tables::ModalityParagraph(modality, 0);
+  if (p >= 44.0F)
+    return tables::ModalityParagraph(modality, 1);
+  if (p >= 30.0F)
+    return tables::ModalityParagraph(modality, 2);
   return {};
 }
 
 std::string_view PickElementText(int element, float p) {
-  if (p >= 50.0F) return tables::ElementParagraph(element, 0);
-  if (p >= 30.0F) return tables::ElementParagraph(element, 1);
-  if (p >= 12.0F) return tables::ElementParagraph(element, 2);
+  if (p >= 50.0F)
+    return tables::ElementParagraph(element, 0);
+  if (p >= 30.0F)
+    return tables::ElementParagraph(element, 1);
+  if (p >= 12.0F)
+    return tables::ElementParagraph(element, 2);
   return tables::ElementParagraph(element, 3);
 }
 

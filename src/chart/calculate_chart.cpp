@@ -4,8 +4,8 @@
 #include <cmath>
 #include <cstddef>
 
-#include "astronomy/ascendant.h"
 #include "astronomy/angles.h"
+#include "astronomy/ascendant.h"
 #include "astronomy/solar_system.h"
 #include "astronomy/sun.h"
 #include "chart/balance.h"
@@ -59,18 +59,18 @@ CalculationOutcome CalculateChart(const BirthDetails& details, ChartResult& r) {
       r.AscendantSign = static_cast<std::uint8_t>(sign);
       outcome.ascendant = AscendantReading{longitude, sign};
     }
-    r.MidheavenSign = static_cast<std::uint8_t>(astronomy::MidheavenSignOf(
-        astronomy::Midheaven(r.UniversalBirthTime, details.ZoneOffset)));
+    r.MidheavenSign = static_cast<std::uint8_t>(
+        astronomy::MidheavenSignOf(astronomy::Midheaven(r.UniversalBirthTime, details.ZoneOffset)));
     ComputeNodes(r);
     ComputeBodySigns(r);
 
     ComputeElementBalance(r);
     ComputeModalityBalance(r);
     PickPrimaries(r);
-    r.PrimaryModalityText =
-        PickModalityText(r.PrimaryModality, r.ModalityPercent[static_cast<std::size_t>(r.PrimaryModality)]);
-    r.PrimaryElementText =
-        PickElementText(r.PrimaryElement, r.ElementPercent[static_cast<std::size_t>(r.PrimaryElement)]);
+    r.PrimaryModalityText = PickModalityText(
+        r.PrimaryModality, r.ModalityPercent[static_cast<std::size_t>(r.PrimaryModality)]);
+    r.PrimaryElementText = PickElementText(
+        r.PrimaryElement, r.ElementPercent[static_cast<std::size_t>(r.PrimaryElement)]);
   }
 
   r.AscendantSign = 0;

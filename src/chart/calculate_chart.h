@@ -16,8 +16,8 @@ struct AscendantReading {
 
 // What the window does besides showing the result.
 struct CalculationOutcome {
-  std::optional<Message> message;            // the parse's one message, if any
-  std::optional<AscendantReading> ascendant; // when a time was typed and the details are valid
+  std::optional<Message> message;             // the parse's one message, if any
+  std::optional<AscendantReading> ascendant;  // when a time was typed and the details are valid
 };
 
 // The Sun's decan or cusp, 1..48: each sign has three decans of 7.5 degrees from 2.4

@@ -18,12 +18,18 @@ char32_t UpperCaseLatin1(char32_t c) {
 }
 
 char32_t FoldAccent(char32_t c) {
-  if (c >= 0xC0 && c <= 0xC5) return U'A';
-  if (c >= 0xC8 && c <= 0xCB) return U'E';
-  if (c >= 0xCC && c <= 0xCF) return U'I';
-  if (c >= 0xD2 && c <= 0xD6) return U'O';
-  if (c >= 0xD9 && c <= 0xDC) return U'U';
-  if (c == 0xDD) return U'Y';
+  if (c >= 0xC0 && c <= 0xC5)
+    return U'A';
+  if (c >= 0xC8 && c <= 0xCB)
+    return U'E';
+  if (c >= 0xCC && c <= 0xCF)
+    return U'I';
+  if (c >= 0xD2 && c <= 0xD6)
+    return U'O';
+  if (c >= 0xD9 && c <= 0xDC)
+    return U'U';
+  if (c == 0xDD)
+    return U'Y';
   return c;
 }
 

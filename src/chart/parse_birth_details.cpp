@@ -15,10 +15,14 @@ namespace {
 
 using astronomy::DateTime;
 
-bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+bool IsDigit(char c) {
+  return c >= '0' && c <= '9';
+}
 
 // Rounds to the nearest integer, halves to the even one (the default rounding mode).
-std::int64_t RoundHalfEven(double value) { return static_cast<std::int64_t>(std::nearbyint(value)); }
+std::int64_t RoundHalfEven(double value) {
+  return static_cast<std::int64_t>(std::nearbyint(value));
+}
 
 // The value of the run of digits at text[pos..]; pos moves past it. A run of any length
 // is read without overflow: values beyond a million stay at a million.

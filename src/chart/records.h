@@ -14,14 +14,14 @@
 namespace velmorix::chart {
 
 struct BirthDetails {
-  std::string Name;             // as typed, UTF-8; may be empty
-  std::string DayText;          // day of the month as typed
-  std::int16_t MonthIndex = -1; // -1 nothing chosen, 0 the blank entry, 1..12 January..December
+  std::string Name;              // as typed, UTF-8; may be empty
+  std::string DayText;           // day of the month as typed
+  std::int16_t MonthIndex = -1;  // -1 nothing chosen, 0 the blank entry, 1..12 January..December
   std::string YearText;
-  std::string TimeText;             // "HH:MM" local clock time; empty when no time is known
-  std::int16_t ZoneOffset = 0;      // hours ahead of GMT, -12..12
-  std::int16_t LmtCorrection = 0;   // hours added toward local mean time, -3..3
-  double Latitude = 0.0;            // degrees, north positive
+  std::string TimeText;            // "HH:MM" local clock time; empty when no time is known
+  std::int16_t ZoneOffset = 0;     // hours ahead of GMT, -12..12
+  std::int16_t LmtCorrection = 0;  // hours added toward local mean time, -3..3
+  double Latitude = 0.0;           // degrees, north positive
 };
 
 // Body slots of BodySigns: 1 Mercury .. 8 Pluto, 9 the Moon.

@@ -33,8 +33,8 @@ std::optional<double> ParseDecimal(std::string_view text) {
     }
   }
   double value = 0.0;
-  const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value,
-                                            std::chars_format::fixed);
+  const auto [end, error] =
+      std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::fixed);
   if (text.empty() || error != std::errc() || end != text.data() + text.size() ||
       !std::isfinite(value)) {
     return std::nullopt;
@@ -42,7 +42,9 @@ std::optional<double> ParseDecimal(std::string_view text) {
   return value;
 }
 
-std::string Quoted(std::string_view text) { return "\"" + std::string(text) + "\""; }
+std::string Quoted(std::string_view text) {
+  return "\"" + std::string(text) + "\"";
+}
 
 }  // namespace
 
@@ -51,7 +53,8 @@ std::variant<Options, OptionError> ParseOptions(const std::vector<std::string_vi
   for (std::size_t i = 0; i < args.size(); ++i) {
     std::string_view name = args[i];
     std::optional<std::string_view> value;
-    if (const auto equals = name.find('='); name.starts_with("--") && equals != std::string_view::npos) {
+    if (const auto equals = name.find('=');
+        name.starts_with("--") && equals != std::string_view::npos) {
       value = name.substr(equals + 1);
       name = name.substr(0, equals);
     }
@@ -98,7 +101,7 @@ std::variant<Options, OptionError> ParseOptions(const std::vector<std::string_vi
         long long low, high;
         std::int16_t* field;
       };
-      const Range range = name == "--month" ? Range{0, 12, &d.MonthIndex}
+      const Range range = name == "--month"  ? Range{0, 12, &d.MonthIndex}
                           : name == "--zone" ? Range{-12, 12, &d.ZoneOffset}
                                              : Range{-3, 3, &d.LmtCorrection};
       const auto number = ParseWholeNumber(*value);

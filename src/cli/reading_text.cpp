@@ -88,7 +88,8 @@ void WriteSigns(Writer& w, const chart::ChartResult& r, const chart::Calculation
   const std::size_t sun = r.SunSign;
   w.Heading("Sun");
   w.Line("Sun sign:", Upper(tables::SignName[sun]) + " (" +
-                          std::string(tables::DecanName[static_cast<std::size_t>(r.DecanIndex)]) + ")");
+                          std::string(tables::DecanName[static_cast<std::size_t>(r.DecanIndex)]) +
+                          ")");
   w.Line("Sun sign modality:", Upper(tables::SignModalityName[sun]));
   w.Line("Sun sign element:", Upper(tables::SignElementName[sun]));
   w.Line("Ruling planet:", Upper(tables::SignRuler[sun]) + ", number " +
@@ -109,14 +110,17 @@ void WriteSigns(Writer& w, const chart::ChartResult& r, const chart::Calculation
   }
 
   w.Heading("Planet signs");
-  static constexpr std::string_view kBodies[] = {"Mercury", "Venus",  "Mars",    "Jupiter", "Saturn",
+  static constexpr std::string_view kBodies[] = {"Mercury", "Venus",   "Mars",  "Jupiter", "Saturn",
                                                  "Uranus",  "Neptune", "Pluto", "Moon"};
   w.Line("Moon in", tables::SignName[static_cast<std::size_t>(r.BodySigns[chart::kMoonBody])]);
   for (std::size_t k = 1; k < chart::kMoonBody; ++k) {
-    w.Line(std::string(kBodies[k - 1]) + " in", tables::SignName[static_cast<std::size_t>(r.BodySigns[k])]);
+    w.Line(std::string(kBodies[k - 1]) + " in",
+           tables::SignName[static_cast<std::size_t>(r.BodySigns[k])]);
   }
-  w.Line("Moon NN in", tables::SignName[static_cast<std::size_t>(astronomy::SignOfPosition(r.NorthNodeSignPosition))]);
-  w.Line("Moon SN in", tables::SignName[static_cast<std::size_t>(astronomy::SignOfPosition(r.SouthNodeSignPosition))]);
+  w.Line("Moon NN in", tables::SignName[static_cast<std::size_t>(
+                           astronomy::SignOfPosition(r.NorthNodeSignPosition))]);
+  w.Line("Moon SN in", tables::SignName[static_cast<std::size_t>(
+                           astronomy::SignOfPosition(r.SouthNodeSignPosition))]);
 }
 
 void WriteBalance(Writer& w, const chart::ChartResult& r) {
@@ -126,8 +130,9 @@ void WriteBalance(Writer& w, const chart::ChartResult& r) {
   std::string bars;
   for (const int e : kBarOrder) {
     const auto p = r.ElementPercent[static_cast<std::size_t>(e)];
-    bars += std::string(bars.empty() ? "" : "   ") + std::string(tables::ElementName[static_cast<std::size_t>(e)]) +
-            ": " + chart::PercentTooltip(p);
+    bars += std::string(bars.empty() ? "" : "   ") +
+            std::string(tables::ElementName[static_cast<std::size_t>(e)]) + ": " +
+            chart::PercentTooltip(p);
   }
   w.Line("Elements:", bars);
   const auto modality = static_cast<std::size_t>(r.PrimaryModality);

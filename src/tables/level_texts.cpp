@@ -43,12 +43,13 @@ static_assert(LevelRowsInOrder(), "level_paragraphs.txt: rows out of order or mi
 }  // namespace
 
 std::string_view ModalityParagraph(int modality, int band) {
-  return content::level_paragraphs[static_cast<std::size_t>((modality - 1) * kModalityBands + band)][2];
+  return content::level_paragraphs[static_cast<std::size_t>((modality - 1) * kModalityBands + band)]
+                                  [2];
 }
 
 std::string_view ElementParagraph(int element, int band) {
-  return content::level_paragraphs[kFirstElementRow +
-                                   static_cast<std::size_t>((element - 1) * kElementBands + band)][2];
+  return content::level_paragraphs[kFirstElementRow + static_cast<std::size_t>(
+                                                          (element - 1) * kElementBands + band)][2];
 }
 
 }  // namespace velmorix::tables

@@ -7,6 +7,7 @@
 
 namespace velmorix::tables {
 
+// clang-format off
 const std::array<std::string_view, 49> DecanName = {
     "",
     "Aries I", "Aries II", "Aries III", "Aries Taurus cusp",
@@ -36,6 +37,7 @@ const std::array<std::string_view, 49> DecanFile = {
     "Capricorn1.rtf", "Capricorn2.rtf", "Capricorn3.rtf", "CA.rtf",
     "Aquarius1.rtf", "Aquarius2.rtf", "Aquarius3.rtf", "AP.rtf",
     "Pisces1.rtf", "Pisces2.rtf", "Pisces3.rtf", "PA.rtf"};
+// clang-format on
 
 static_assert(KeysAreIndexAndName(content::arcana_meanings, ArcanaName),
               "arcana_meanings.txt: cards out of order or missing");

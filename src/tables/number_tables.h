@@ -14,12 +14,28 @@ extern const std::array<std::string_view, 49> DecanName;
 extern const std::array<std::string_view, 49> DecanFile;
 
 // Cards 0 "The Fool" .. 21 "The Universe".
-inline constexpr std::array<std::string_view, 22> ArcanaName = {
-    "The Fool",   "The Magus",      "The Priestess",        "The Empress", "The Emperor",
-    "The Hierophant", "The Lovers", "The Chariot",          "Adjustment",  "The Hermit",
-    "The Wheel of Fortune", "Lust", "The Hanged Man",       "Death",       "Art",
-    "The Devil",  "The Tower",      "The Star",             "The Moon",    "The Sun",
-    "The Aeon",   "The Universe"};
+inline constexpr std::array<std::string_view, 22> ArcanaName = {"The Fool",
+                                                                "The Magus",
+                                                                "The Priestess",
+                                                                "The Empress",
+                                                                "The Emperor",
+                                                                "The Hierophant",
+                                                                "The Lovers",
+                                                                "The Chariot",
+                                                                "Adjustment",
+                                                                "The Hermit",
+                                                                "The Wheel of Fortune",
+                                                                "Lust",
+                                                                "The Hanged Man",
+                                                                "Death",
+                                                                "Art",
+                                                                "The Devil",
+                                                                "The Tower",
+                                                                "The Star",
+                                                                "The Moon",
+                                                                "The Sun",
+                                                                "The Aeon",
+                                                                "The Universe"};
 std::string_view ArcanaMeaning(int card);
 
 // By ruler number 0..9.
@@ -33,7 +49,8 @@ inline constexpr std::array<std::string_view, 10> NumberKeywords = {
     "Perfection, Harmony, Balance",
     "Mysticism, Understanding, Magic",
     "Material satisfaction, Justice",
-    "Spiritual & Mental Achievement"};
+    "Spiritual & Mental Achievement",
+};
 
 // By letter 1 "A" .. 26 "Z"; no letter is worth 9.
 inline constexpr std::array<std::uint8_t, 27> LetterValue = {

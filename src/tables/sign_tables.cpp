@@ -10,7 +10,8 @@ namespace velmorix::tables {
 namespace {
 // Ruler names by ruler number.
 constexpr std::array<std::string_view, 10> kRulerByNumber = {
-    "Pluto", "The Sun", "The Moon", "Jupiter", "Uranus", "Mercury", "Venus", "Neptune", "Saturn", "Mars"};
+    "Pluto",   "The Sun", "The Moon", "Jupiter", "Uranus",
+    "Mercury", "Venus",   "Neptune",  "Saturn",  "Mars"};
 
 constexpr bool RulerNumbersAgree() {
   for (std::size_t s = 1; s < SignRuler.size(); ++s) {

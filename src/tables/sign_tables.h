@@ -14,7 +14,7 @@ namespace velmorix::tables {
 inline constexpr int kSignCount = 12;
 
 inline constexpr std::array<std::string_view, 13> SignName = {
-    "",    "Aries", "Taurus",      "Gemini",    "Cancer",   "Leo",   "Virgo",
+    "",      "Aries",   "Taurus",      "Gemini",    "Cancer",   "Leo",   "Virgo",
     "Libra", "Scorpio", "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
 
 inline constexpr std::array<std::string_view, 5> ElementName = {"", "Fire", "Earth", "Air",
@@ -27,11 +27,11 @@ inline constexpr std::array<std::int16_t, 13> SignModality = {0, 1, 2, 3, 1, 2, 
                                                               1, 2, 3, 1, 2, 3};
 
 inline constexpr std::array<std::string_view, 13> SignElementName = {
-    "", "Fire", "Earth", "Air", "Water", "Fire", "Earth", "Air", "Water", "Fire", "Earth", "Air",
-    "Water"};
+    "",    "Fire",  "Earth", "Air",   "Water", "Fire", "Earth",
+    "Air", "Water", "Fire",  "Earth", "Air",   "Water"};
 inline constexpr std::array<std::string_view, 13> SignModalityName = {
-    "",         "Cardinal", "Fixed",   "Mutable", "Cardinal", "Fixed",  "Mutable",
-    "Cardinal", "Fixed",    "Mutable", "Cardinal", "Fixed",   "Mutable"};
+    "",         "Cardinal", "Fixed",   "Mutable",  "Cardinal", "Fixed",  "Mutable",
+    "Cardinal", "Fixed",    "Mutable", "Cardinal", "Fixed",    "Mutable"};
 
 inline constexpr std::array<std::string_view, 13> SignRuler = {
     "",      "Mars",  "Venus",   "Mercury", "The Moon", "The Sun", "Mercury",
@@ -55,7 +55,8 @@ inline constexpr std::array<std::string_view, 13> SignStone = {
     "Turquoise",
     "Diamond (and Onyx)",
     "Mixed Azurite / Malachite",
-    "Emerald / Amethyst"};
+    "Emerald / Amethyst",
+};
 
 inline constexpr std::array<std::string_view, 13> SignHerbs = {
     "",
@@ -70,7 +71,8 @@ inline constexpr std::array<std::string_view, 13> SignHerbs = {
     "Sage and Chervil",
     "Comfrey, Red Beets, Sorrel and Solomon's Seal",
     "Elderberry, Mullien and Barley",
-    "Bilberries, Meadowsweet, Rose Hips and Lungwort"};
+    "Bilberries, Meadowsweet, Rose Hips and Lungwort",
+};
 
 inline constexpr std::array<std::string_view, 13> SignColours = {
     "",
@@ -85,7 +87,8 @@ inline constexpr std::array<std::string_view, 13> SignColours = {
     "Autumn colours: yellow, bright orange, rust, turquoise, somtimes purple",
     "Indigo, navy-blue, brown, dark green",
     "Electric-blue, cobolt blue, silver-gray, ocean-green",
-    "Emerald-green, light yellow, pink, white"};
+    "Emerald-green, light yellow, pink, white",
+};
 
 // By birth number 1..9.
 inline constexpr std::array<std::string_view, 10> NumberHealthHerbs = {
@@ -101,7 +104,8 @@ inline constexpr std::array<std::string_view, 10> NumberHealthHerbs = {
     "Chicory, Colewort, Linseed, Ceps, Sorrel",
     "Wintergreen, Angelica, Sage, Plantain, Pileworth, Ragewort, Shepherd's Purse, Solomon's "
     "Seal, Vervain, Elder Flowers, Gravel Root, Mandrake Root",
-    "Mustard Seed, Wormwood, Betony, Danewort, Juice of Nettles"};
+    "Mustard Seed, Wormwood, Betony, Danewort, Juice of Nettles",
+};
 
 inline constexpr std::array<std::string_view, 10> NumberFoods = {
     "",
@@ -116,7 +120,8 @@ inline constexpr std::array<std::string_view, 10> NumberFoods = {
     "Beans, Parsnips, Spinach, Melons, Apples, Apricots, Figs, Walnuts, Almonds",
     "Lettuce, Cabbage, Endive, Cucumbers, Mushrooms, Apples, Cranberries, fruit juices",
     "Spinach, Carrots, Wild Carrots, Broccoli, Celery",
-    "Onions, Garlic, Rhubarb, Horse Radish, Tomatoes"};
+    "Onions, Garlic, Rhubarb, Horse Radish, Tomatoes",
+};
 
 inline constexpr std::array<std::string_view, 10> NumberCautionMonths = {
     "",
@@ -128,7 +133,8 @@ inline constexpr std::array<std::string_view, 10> NumberCautionMonths = {
     "May, October, November",
     "January, February, July, August",
     "January, February, July, December",
-    "February, April, May, October, November"};
+    "February, April, May, October, November",
+};
 
 // The longest day of each month (February 29 in every year); slot 0, the blank entry of
 // the month list, is 0 so that every day is too large for it.

@@ -17,9 +17,9 @@ std::variant<Options, OptionError> Parse(std::vector<std::string_view> args) {
 }
 
 TEST(Options, EveryInputOfTheWindow) {
-  const auto parsed = Parse({"--name", "John Smith", "--day=22", "--month", "11", "--year", "1972",
-                             "--time", "11:45", "--zone", "+2", "--lmt=-3", "--latitude",
-                             "-33.75", "--json"});
+  const auto parsed =
+      Parse({"--name", "John Smith", "--day=22", "--month", "11", "--year", "1972", "--time",
+             "11:45", "--zone", "+2", "--lmt=-3", "--latitude", "-33.75", "--json"});
   ASSERT_TRUE(std::holds_alternative<Options>(parsed));
   const Options& o = std::get<Options>(parsed);
   EXPECT_EQ(o.details.Name, "John Smith");
@@ -41,17 +41,22 @@ TEST(Options, DefaultsAreTheWindowsStartingState) {
   EXPECT_EQ(o.details.Latitude, 0.0);
   EXPECT_FALSE(o.json);
   // Typed texts are taken as typed, even when they are not numbers.
-  EXPECT_EQ(std::get<Options>(Parse({"--day", "x7", "--year=", "--month", "0"})).details.DayText, "x7");
+  EXPECT_EQ(std::get<Options>(Parse({"--day", "x7", "--year=", "--month", "0"})).details.DayText,
+            "x7");
 }
 
 TEST(Options, MalformedOrOutOfRangeOptionsAreRefused) {
   const std::vector<std::vector<std::string_view>> cases = {
-      {"--month", "13"},    {"--month", "-1"},       {"--month", "3.5"},   {"--month", ""},
-      {"--zone", "13"},     {"--zone", "-13"},       {"--zone", "2h"},     {"--lmt", "4"},
-      {"--latitude", "91"}, {"--latitude", "-90.5"}, {"--latitude", "nan"}, {"--latitude", "1e2"},
-      {"--latitude", "inf"}, {"--day"},              {"--colour", "red"},  {"stray"},
-      {"--json=yes"},       {"-n", "John"},          {"--month", "+-1"},
-      {"--zone", "99999999999999999999"},
+      {"--month", "13"},     {"--month", "-1"},
+      {"--month", "3.5"},    {"--month", ""},
+      {"--zone", "13"},      {"--zone", "-13"},
+      {"--zone", "2h"},      {"--lmt", "4"},
+      {"--latitude", "91"},  {"--latitude", "-90.5"},
+      {"--latitude", "nan"}, {"--latitude", "1e2"},
+      {"--latitude", "inf"}, {"--day"},
+      {"--colour", "red"},   {"stray"},
+      {"--json=yes"},        {"-n", "John"},
+      {"--month", "+-1"},    {"--zone", "99999999999999999999"},
   };
   for (const auto& args : cases) {
     const auto parsed = ParseOptions(args);
@@ -87,9 +92,8 @@ TEST(ReadingJson, UnchangedFocusIsNull) {
 }
 
 TEST(ReadingJson, FloatsCarrySeventeenDigitsAndPercentagesAreWidened) {
-  Options o = std::get<Options>(
-      Parse({"--name", "John Smith", "--day", "22", "--month", "11", "--year", "1972", "--time",
-             "11:45", "--zone", "2"}));
+  Options o = std::get<Options>(Parse({"--name", "John Smith", "--day", "22", "--month", "11",
+                                       "--year", "1972", "--time", "11:45", "--zone", "2"}));
   chart::ChartResult r;
   const auto outcome = chart::CalculateChart(o.details, r);
   const std::string json = ReadingJson(r, outcome);
@@ -113,17 +117,16 @@ TEST(ReadingJson, StringsAreEscapedAndMalformedUtf8Replaced) {
 }
 
 TEST(ReadingText, ShowsTheReadingAndItsMessage) {
-  Options o = std::get<Options>(
-      Parse({"--name", "John Smith", "--day", "22", "--month", "11", "--year", "1972", "--time",
-             "9am", "--zone", "2"}));
+  Options o = std::get<Options>(Parse({"--name", "John Smith", "--day", "22", "--month", "11",
+                                       "--year", "1972", "--time", "9am", "--zone", "2"}));
   chart::ChartResult r;
   const auto outcome = chart::CalculateChart(o.details, r);
   const std::string text = ReadingText(o.details, r, outcome);
   for (const std::string_view part :
        {"Message: Please use 24-hour format (i.e. 13:15), not AM/PM format...",
         "Velmorix reading for John Smith", "Name number:        8 (compound 17)",
-        "Life path number:   7 (compound 43)", "Major Arcana:       The Fool", "Sun sign:",
-        "Moon NN in", "Primary element:"}) {
+        "Life path number:   7 (compound 43)", "Major Arcana:       The Fool",
+        "Sun sign:", "Moon NN in", "Primary element:"}) {
     EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;
   }
 }

@@ -17,8 +17,8 @@ TEST(Angles, NormalisationFormsDifferOnlyAtMultiplesOfATurn) {
     double x, mod360, norm360, norm360Zero;
   };
   const Case cases[] = {
-      {0.0, 0.0, 360.0, 0.0},       {-360.0, 0.0, 360.0, 360.0}, {360.0, 0.0, 0.0, 0.0},
-      {725.0, 5.0, 5.0, 5.0},       {-720.0, 0.0, 360.0, 360.0}, {-2.4, 357.6, 357.6, 357.6},
+      {0.0, 0.0, 360.0, 0.0},        {-360.0, 0.0, 360.0, 360.0},  {360.0, 0.0, 0.0, 0.0},
+      {725.0, 5.0, 5.0, 5.0},        {-720.0, 0.0, 360.0, 360.0},  {-2.4, 357.6, 357.6, 357.6},
       {-725.0, 355.0, 355.0, 355.0}, {359.5, 359.5, 359.5, 359.5},
   };
   for (const Case& c : cases) {
@@ -30,9 +30,9 @@ TEST(Angles, NormalisationFormsDifferOnlyAtMultiplesOfATurn) {
 }
 
 TEST(Angles, SlopeIsNeverZero) {
-  EXPECT_EQ(LineSlope(0, 5, 10, 5), 1e-21);   // horizontal
+  EXPECT_EQ(LineSlope(0, 5, 10, 5), 1e-21);        // horizontal
   EXPECT_DOUBLE_EQ(LineSlope(3, 0, 3, 4), -4e21);  // vertical
-  EXPECT_EQ(LineSlope(1, 1, 1, 1), 1e-21);    // one point
+  EXPECT_EQ(LineSlope(1, 1, 1, 1), 1e-21);         // one point
   EXPECT_EQ(LineSlope(0, 0, 2, 6), 3.0);
 }
 
@@ -41,14 +41,13 @@ TEST(Angles, BearingQuadrantByDirection) {
     double x2, y2, quadrant;  // from the origin toward (x2, y2)
   };
   const Case cases[] = {{1, 1, 0}, {1, -1, 180}, {-1, -1, 180}, {-1, 1, 360},
-                        {1, 0, 0},  {0, -1, 0},   {-1, 0, 0}};
+                        {1, 0, 0}, {0, -1, 0},   {-1, 0, 0}};
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << c.x2 << "," << c.y2);
     EXPECT_EQ(BearingQuadrant(0, 0, c.x2, c.y2), c.quadrant);
     // With atan(1/m) it gives the true bearing of every oblique direction.
     if (c.x2 != 0 && c.y2 != 0) {
-      const double bearing =
-          std::atan(1.0 / LineSlope(0, 0, c.x2, c.y2)) / DegToRad + c.quadrant;
+      const double bearing = std::atan(1.0 / LineSlope(0, 0, c.x2, c.y2)) / DegToRad + c.quadrant;
       EXPECT_NEAR(bearing, Mod360(std::atan2(c.x2, c.y2) / DegToRad), 1e-12);
     }
   }

@@ -104,15 +104,16 @@ TEST(Balance, ParagraphBandsCompareTheStoredPercentage) {
     int modalityBand;  // -1 for no paragraph
     int elementBand;
   };
-  const Case cases[] = {{100.0F, 0, 0}, {60.0F, 0, 0},  {59.99F, 1, 0}, {50.0F, 1, 0},
-                        {49.99F, 1, 1}, {44.0F, 1, 1},  {43.99F, 2, 1}, {30.0F, 2, 1},
+  const Case cases[] = {{100.0F, 0, 0},  {60.0F, 0, 0},  {59.99F, 1, 0},  {50.0F, 1, 0},
+                        {49.99F, 1, 1},  {44.0F, 1, 1},  {43.99F, 2, 1},  {30.0F, 2, 1},
                         {29.99F, -1, 2}, {12.0F, -1, 2}, {11.99F, -1, 3}, {3.0F, -1, 3}};
   for (int quality = 1; quality <= 4; ++quality) {
     for (const Case& c : cases) {
       SCOPED_TRACE(testing::Message() << quality << " at " << c.p);
       if (quality <= 3) {
         EXPECT_EQ(PickModalityText(quality, c.p),
-                  c.modalityBand < 0 ? std::string_view{} : tables::ModalityParagraph(quality, c.modalityBand));
+                  c.modalityBand < 0 ? std::string_view{}
+                                     : tables::ModalityParagraph(quality, c.modalityBand));
       }
       EXPECT_EQ(PickElementText(quality, c.p), tables::ElementParagraph(quality, c.elementBand));
     }

@@ -31,8 +31,8 @@ TEST(DecanIndex, SlotsOfSevenAndAHalfDegreesFromTwoPointFour) {
     double longitude;
     int decan;
   };
-  const Case cases[] = {{2.4, 1},   {5, 1},     {9.8, 1},   {10, 2},    {30, 4},
-                        {24.9, 4},  {32.4, 5},  {35, 5},    {2, 48},    {1, 48},
+  const Case cases[] = {{2.4, 1},    {5, 1},    {9.8, 1},          {10, 2},   {30, 4},
+                        {24.9, 4},   {32.4, 5}, {35, 5},           {2, 48},   {1, 48},
                         {359.9, 48}, {360, 48}, {2.4 - 1e-15, 48}, {240, 32}, {225, 30}};
   for (const Case& c : cases) {
     EXPECT_EQ(DecanIndexOf(c.longitude), c.decan) << c.longitude;
@@ -61,7 +61,8 @@ TEST(CalculateChart, TheSampleReading) {
   EXPECT_NEAR(Sum(r.ElementPercent), 12 + 1550.0 / 15, 1e-3);
   EXPECT_NEAR(Sum(r.ModalityPercent), 1750.0 / 17, 1e-3);
   EXPECT_EQ(r.PrimaryModalityText,
-            PickModalityText(r.PrimaryModality, r.ModalityPercent[static_cast<std::size_t>(r.PrimaryModality)]));
+            PickModalityText(r.PrimaryModality,
+                             r.ModalityPercent[static_cast<std::size_t>(r.PrimaryModality)]));
   EXPECT_FALSE(r.PrimaryModalityText.empty());
   EXPECT_FALSE(r.PrimaryElementText.empty());
 }
@@ -110,7 +111,7 @@ TEST(CalculateChart, AnInvalidDateStopsWithItsMessage) {
   EXPECT_EQ(outcome.message->text, kInvalidDay);
   EXPECT_EQ(outcome.message->focus, FocusTarget::Text2);
   EXPECT_FALSE(r.InputsValid);
-  EXPECT_EQ(r.NameRoot, 8);   // the name numbers are still worked out
+  EXPECT_EQ(r.NameRoot, 8);    // the name numbers are still worked out
   EXPECT_EQ(r.DecanIndex, 0);  // nothing after them
 }
 
@@ -142,7 +143,9 @@ TEST(CalculateChart, SameInputsGiveTheSameResult) {
 
 TEST(CalculateChart, EveryIndexIsInRangeForManyReadings) {
   std::mt19937 random(20261213);
-  const auto pick = [&](int low, int high) { return std::uniform_int_distribution(low, high)(random); };
+  const auto pick = [&](int low, int high) {
+    return std::uniform_int_distribution(low, high)(random);
+  };
   static constexpr int kDays[] = {0, 31, 29, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
   int valid = 0;
   for (int i = 0; i < 20000; ++i) {

@@ -13,10 +13,10 @@ TEST(Numerology, Reductions) {
     std::int64_t n, digitSum, twice, keepingMasters;
   };
   const Case cases[] = {
-      {0, 0, 0, 0},      {7, 7, 7, 7},      {10, 1, 1, 1},     {11, 2, 2, 11},
-      {22, 4, 4, 22},    {29, 11, 2, 2},    {199, 19, 10, 10}, {1972, 19, 10, 10},
-      {2999, 29, 11, 11}, {3799, 28, 10, 10}, {9991, 28, 10, 10}, {3999, 30, 3, 3},
-      {8999, 35, 8, 8},  {29999, 38, 11, 11}, {9999, 36, 9, 9},
+      {0, 0, 0, 0},       {7, 7, 7, 7},        {10, 1, 1, 1},      {11, 2, 2, 11},
+      {22, 4, 4, 22},     {29, 11, 2, 2},      {199, 19, 10, 10},  {1972, 19, 10, 10},
+      {2999, 29, 11, 11}, {3799, 28, 10, 10},  {9991, 28, 10, 10}, {3999, 30, 3, 3},
+      {8999, 35, 8, 8},   {29999, 38, 11, 11}, {9999, 36, 9, 9},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.n);
@@ -33,7 +33,10 @@ TEST(Numerology, UpperCasingAndFoldingOfLatinLetters) {
   EXPECT_EQ(UpperCaseAndFold("æçðñøþß÷ÿ"), "ÆÇÐÑØÞß÷ÿ");
   EXPECT_EQ(UpperCaseAndFold("Œuvre ƒ"), "ŒUVRE ƒ");
   // Malformed UTF-8 reads as replacement characters and counts nothing.
-  EXPECT_EQ(UpperCaseAndFold("a\xFF" "b\xC3"), "A\xEF\xBF\xBD" "B\xEF\xBF\xBD");
+  EXPECT_EQ(UpperCaseAndFold("a\xFF"
+                             "b\xC3"),
+            "A\xEF\xBF\xBD"
+            "B\xEF\xBF\xBD");
 }
 
 TEST(Numerology, SplittingANameIntoWords) {
@@ -75,7 +78,9 @@ TEST(Numerology, NameNumbers) {
       {"ZZZA ZZZA ZB", {22, 22, 9}, 8, 0},    // 53: a single-digit reduction, no compound
       {"ZZZA ZZZA ZD", {22, 22, 11}, 1, 10},  // 55: its digit sum is the compound
       {"ZZZA ZZZA ZZZA ZZZA ZZZA ZZZA ZZZA ZZZA ZZZA A",
-       {22, 22, 22, 22, 22, 22, 22, 22, 22, 1}, 1, 10},  // 199 -> 19 -> 10
+       {22, 22, 22, 22, 22, 22, 22, 22, 22, 1},
+       1,
+       10},  // 199 -> 19 -> 10
   };
   for (const NameCase& c : cases) {
     SCOPED_TRACE(c.name);
@@ -128,9 +133,9 @@ TEST(Numerology, BirthNumbersAndCard) {
   const Case cases[] = {
       {22, 11, 1972, 4, 22, 7, 43, 0},
       {29, 2, 2000, 2, 29, 6, 0, 2},
-      {19, 1, 1900, 1, 19, 3, 0, 19},   // 19 -> 10 -> 1 in the life path too
+      {19, 1, 1900, 1, 19, 3, 0, 19},  // 19 -> 10 -> 1 in the life path too
       {11, 11, 2000, 2, 11, 6, 24, 11},
-      {1, 1, 1901, 1, 0, 4, 0, 1},      // 1901 -> 11 is reduced: only the input is tested
+      {1, 1, 1901, 1, 0, 4, 0, 1},  // 1901 -> 11 is reduced: only the input is tested
       {31, 12, 2099, 4, 31, 9, 0, 4},
       {28, 9, 1980, 1, 28, 1, 19, 1},
   };
@@ -150,8 +155,8 @@ TEST(Numerology, BirthNumbersAndCard) {
 }
 
 TEST(Numerology, CardsOfEveryDay) {
-  const int expected[32] = {-1, 1,  2,  3,  4,  5,  6,  7,  8,  9,  10, 11, 12, 13, 14, 15,
-                            16, 17, 18, 19, 20, 21, 0, 5, 6, 7, 8, 9, 1, 2, 3, 4};
+  const int expected[32] = {-1, 1,  2,  3,  4,  5,  6, 7, 8, 9, 10, 11, 12, 13, 14, 15,
+                            16, 17, 18, 19, 20, 21, 0, 5, 6, 7, 8,  9,  1,  2,  3,  4};
   for (int day = 1; day <= 31; ++day) {
     EXPECT_EQ(ArcanaOfDay(day), expected[day]) << day;
   }

@@ -13,12 +13,14 @@ TEST(SolarSystem, AnomalyWarp) {
   struct Case {
     double mean, perihelion, shape, expected;
   };
-  const Case cases[] = {
-      {100, 0, 0, 100},         {100, 0, 0.3, 97.3752},  {270, 0, 0.3, 272.5168},
-      {0, 0, 0.3, 0},           {360, 0, 0.3, 360},      {180, 0, 0.3, 180},
-      {-260, 0, 0.3, 97.3752},  // the mean angle is brought into one turn first
-      {200, 100, 0.3, 197.3752},  // and measured from the perihelion angle
-  };
+  const Case cases[] =
+      {
+          {100, 0, 0, 100},          {100, 0, 0.3, 97.3752},
+          {270, 0, 0.3, 272.5168},   {0, 0, 0.3, 0},
+          {360, 0, 0.3, 360},        {180, 0, 0.3, 180},
+          {-260, 0, 0.3, 97.3752},    // the mean angle is brought into one turn first
+          {200, 100, 0.3, 197.3752},  // and measured from the perihelion angle
+      };
   for (const Case& c : cases) {
     EXPECT_NEAR(AnomalyWarp(c.mean, c.perihelion, c.shape), c.expected, 1e-4)
         << c.mean << " " << c.perihelion << " " << c.shape;
@@ -66,7 +68,8 @@ TEST(SolarSystem, SidesGiveSignsFromTheirEndVertex) {
   // From the Sun toward a bearing inside side i, the sign is 13 - i.
   for (int side = 1; side <= 12; ++side) {
     const double bearing = 81.667 + 30.0 * (side - 1) + 10.0;
-    const PlanePoint toward{1000 * std::sin(bearing * DegToRad), 1000 * std::cos(bearing * DegToRad)};
+    const PlanePoint toward{1000 * std::sin(bearing * DegToRad),
+                            1000 * std::cos(bearing * DegToRad)};
     const double position = BodySignPosition(m, {0.001, 0.002}, toward);
     EXPECT_EQ(SignOfPosition(position), 13 - side) << side;
     // Twenty of the side's thirty degrees still lie ahead of the body.

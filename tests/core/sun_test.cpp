@@ -54,7 +54,7 @@ TEST(Sun, SignPositionPutsBoundariesIntoTheEarlierSign) {
 }
 
 TEST(Sun, SignOfPositionStaysWithinTheTwelveSigns) {
-  EXPECT_EQ(SignOfPosition(13.0), 1);              // a longitude rounded onto 360
+  EXPECT_EQ(SignOfPosition(13.0), 1);                 // a longitude rounded onto 360
   EXPECT_EQ(SignOfPosition(SignPosition(1e-14)), 1);  // a longitude just above 0
   EXPECT_EQ(SignOfPosition(12.99), 12);
   EXPECT_EQ(SignOfPosition(1.0), 1);

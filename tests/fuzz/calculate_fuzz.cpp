@@ -54,7 +54,8 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* bytes, std::size_t siz
     Check(r.ArcanaIndex <= 21);
     Check(r.BirthHour >= 0 && r.BirthHour <= 24 && r.BirthMinute >= 0 && r.BirthMinute <= 59);
     for (int k = 1; k <= kMoonBody; ++k) {
-      Check(r.BodySigns[static_cast<std::size_t>(k)] >= 1 && r.BodySigns[static_cast<std::size_t>(k)] <= 12);
+      Check(r.BodySigns[static_cast<std::size_t>(k)] >= 1 &&
+            r.BodySigns[static_cast<std::size_t>(k)] <= 12);
     }
     Check(!outcome.ascendant || (outcome.ascendant->sign >= 1 && outcome.ascendant->sign <= 12));
   }
