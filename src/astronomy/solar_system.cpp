@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <optional>
 
 #include "astronomy/sun.h"
 #include "astronomy/time_scales.h"
@@ -37,18 +36,21 @@ double FractionAlong(const PolygonSide& side, PlanePoint crossing) {
 
 // The sign position where the ray from `from` through `toward` leaves the circle round
 // the polygon: the side whose vertex bearings hold that bearing, with the fraction of the
-// side's bearings still ahead of it.
+// side's bearings still ahead of it. Two equal points give the bearing of `from`.
 double SignPositionByBearing(PlanePoint from, PlanePoint toward) {
   const double dx = toward.x - from.x;
   const double dy = toward.y - from.y;
   const double length = std::hypot(dx, dy);
-  const double ux = dx / length;
-  const double uy = dy / length;
-  const double along = from.x * ux + from.y * uy;
-  const double t = -along + std::sqrt(along * along - (from.x * from.x + from.y * from.y) +
-                                      kPolygonRadius * kPolygonRadius);
-  const double bearing = std::atan2(from.x + t * ux, from.y + t * uy) / DegToRad;
-  const double pastFirstVertex = Mod360(bearing - kFirstVertexAngle);
+  PlanePoint exit = from;
+  if (length > 0.0) {
+    const double ux = dx / length;
+    const double uy = dy / length;
+    const double along = from.x * ux + from.y * uy;
+    const double t = -along + std::sqrt(along * along - (from.x * from.x + from.y * from.y) +
+                                        kPolygonRadius * kPolygonRadius);
+    exit = {from.x + t * ux, from.y + t * uy};
+  }
+  const double pastFirstVertex = Mod360(std::atan2(exit.x, exit.y) / DegToRad - kFirstVertexAngle);
   const int side = std::clamp(static_cast<int>(std::floor(pastFirstVertex / 30.0)) + 1, 1, 12);
   return (side * 30.0 - pastFirstVertex) / 30.0 + (13 - side);
 }

@@ -114,6 +114,10 @@ TEST(SolarSystem, CrossingsThatFailTheTestsStillGiveTheirSide) {
   EXPECT_EQ(SignOfPosition(CrossingSignPosition(m, {0, 100}, {0, 1500000})), 3);
   // Exactly horizontal toward -x: bearing 270 lies on side 7, which is Virgo.
   EXPECT_EQ(SignOfPosition(CrossingSignPosition(m, {-100, 0}, {-1500100, 0})), 6);
+  // A body on the Earth gives no ray at all; it still gets a sign.
+  const double onEarth = BodySignPosition(m, {100, 50}, {100, 50});
+  EXPECT_GE(onEarth, 1.0);
+  EXPECT_LE(onEarth, 13.0);
   // Straight at the vertex shared by sides 12 and 1: Aries, never 13.
   const PlanePoint vertex = m.ZodiacPolygon[1].start;
   EXPECT_EQ(SignOfPosition(CrossingSignPosition(m, {0, 0}, {vertex.x * 2, vertex.y * 2})), 1);
