@@ -68,24 +68,21 @@ double BearingQuadrant(double x1, double y1, double x2, double y2) {
   return 0.0;
 }
 
-namespace {
-double RayBearing(double x1, double y1, double x2, double y2, double m) {
-  return std::atan(1.0 / m) / DegToRad + BearingQuadrant(x1, y1, x2, y2);
+PlanePoint ExtendRay(double x1, double y1, double x2, double y2, double D) {
+  const double m = LineSlope(x1, y1, x2, y2);
+  const double bearing = std::atan(1.0 / m) / DegToRad + BearingQuadrant(x1, y1, x2, y2);
+  // Each coordinate comes from the other one's offset along the bearing.
+  const double farY = y2 + D * std::cos(bearing * DegToRad);
+  const double farX = x2 + D * std::sin(bearing * DegToRad);
+  return {LineXAt(farY, m, LineXIntercept(x1, y1, m)), LineYAt(farX, m, LineYIntercept(x1, y1, m))};
 }
-}  // namespace
 
 double ExtendRayX(double x1, double y1, double x2, double y2, double D) {
-  const double m = LineSlope(x1, y1, x2, y2);
-  const double bearing = RayBearing(x1, y1, x2, y2, m);
-  const double farY = y2 + D * std::cos(bearing * DegToRad);
-  return LineXAt(farY, m, LineXIntercept(x1, y1, m));
+  return ExtendRay(x1, y1, x2, y2, D).x;
 }
 
 double ExtendRayY(double x1, double y1, double x2, double y2, double D) {
-  const double m = LineSlope(x1, y1, x2, y2);
-  const double bearing = RayBearing(x1, y1, x2, y2, m);
-  const double farX = x2 + D * std::sin(bearing * DegToRad);
-  return LineYAt(farX, m, LineYIntercept(x1, y1, m));
+  return ExtendRay(x1, y1, x2, y2, D).y;
 }
 
 bool Between(double v, double a, double b) {

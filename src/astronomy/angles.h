@@ -40,6 +40,8 @@ double BearingQuadrant(double x1, double y1, double x2, double y2);
 // for rays that are almost horizontal or vertical; callers repair that.
 double ExtendRayX(double x1, double y1, double x2, double y2, double D);
 double ExtendRayY(double x1, double y1, double x2, double y2, double D);
+// Both coordinates at once: (ExtendRayX, ExtendRayY).
+PlanePoint ExtendRay(double x1, double y1, double x2, double y2, double D);
 
 // The x (or y) of the crossing of segment 1-2 with segment 3-4, or 0 when the crossing
 // lies outside either segment (bounds included).

@@ -28,7 +28,6 @@ class DateTime {
   }
 
   CalendarFields Fields() const;
-  int Year() const { return Fields().year; }
 
   // Adding months keeps the day of the month, or takes the month's last day when the
   // target month is shorter.

@@ -165,8 +165,7 @@ PlanePoint MoonPosition(const SolarSystemModel& model, PlanePoint earth, double 
 }
 
 PlanePoint FarPoint(PlanePoint earth, PlanePoint body) {
-  PlanePoint far{ExtendRayX(earth.x, earth.y, body.x, body.y, kFarDistance),
-                 ExtendRayY(earth.x, earth.y, body.x, body.y, kFarDistance)};
+  PlanePoint far = ExtendRay(earth.x, earth.y, body.x, body.y, kFarDistance);
   if (far.x - body.x > kFarLimit || far.x - body.x < -kFarLimit) {
     far.x = Sgn(body.x - earth.x) * kFarDistance + body.x;
   }

@@ -11,8 +11,6 @@ namespace velmorix::tables {
 
 // Sign 1 Aries .. 12 Pisces; element 1 Fire, 2 Earth, 3 Air, 4 Water; modality
 // 1 Cardinal, 2 Fixed, 3 Mutable.
-inline constexpr int kSignCount = 12;
-
 inline constexpr std::array<std::string_view, 13> SignName = {
     "",      "Aries",   "Taurus",      "Gemini",    "Cancer",   "Leo",   "Virgo",
     "Libra", "Scorpio", "Sagittarius", "Capricorn", "Aquarius", "Pisces"};
