@@ -161,7 +161,10 @@ std::string ReadingText(const chart::BirthDetails& details, const chart::ChartRe
   }
 
   w.Raw(hasName ? "Velmorix reading for " + std::string(name) + "\n" : "Velmorix reading\n");
-  if (r.InputsValid) {
+  if (r.InputsValid && r.BirthTimeText.empty()) {
+    w.Raw("Born " + r.LocalBirthTime.ToIsoText().substr(0, 10) +
+          ", time not given (noon is used)\n");
+  } else if (r.InputsValid) {
     w.Raw("Born " + r.LocalBirthTime.ToIsoText().substr(0, 16) + " local time (" +
           r.UniversalBirthTime.ToIsoText().substr(0, 16) + " GMT)\n");
   }
