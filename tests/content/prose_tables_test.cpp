@@ -48,22 +48,19 @@ TEST(ProseTables, LevelParagraphsHaveTheirExactLengths) {
   const std::size_t element[4][4] = {
       {340, 225, 229, 223}, {425, 331, 149, 296}, {371, 432, 271, 180}, {262, 304, 389, 211}};
   std::set<std::string_view> seen;
+  const auto check = [&](std::string_view text, std::size_t length) {
+    ExpectProse(text, length, length, 2, 4);
+    EXPECT_TRUE(text.starts_with("You")) << text;
+    EXPECT_TRUE(seen.insert(text).second) << text;
+  };
   for (int m = 1; m <= 3; ++m) {
     for (int band = 0; band < kModalityBands; ++band) {
-      const std::string_view text = ModalityParagraph(m, band);
-      const std::size_t length = modality[m - 1][band];
-      ExpectProse(text, length, length, 2, 4);
-      EXPECT_TRUE(text.starts_with("You")) << text;
-      EXPECT_TRUE(seen.insert(text).second);
+      check(ModalityParagraph(m, band), modality[m - 1][band]);
     }
   }
   for (int e = 1; e <= 4; ++e) {
     for (int band = 0; band < kElementBands; ++band) {
-      const std::string_view text = ElementParagraph(e, band);
-      const std::size_t length = element[e - 1][band];
-      ExpectProse(text, length, length, 2, 4);
-      EXPECT_TRUE(text.starts_with("You")) << text;
-      EXPECT_TRUE(seen.insert(text).second);
+      check(ElementParagraph(e, band), element[e - 1][band]);
     }
   }
 }
