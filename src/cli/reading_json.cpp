@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "chart/utf8.h"
+#include "tables/birthday_tables.h"
 
 namespace velmorix::cli {
 
@@ -158,6 +159,15 @@ std::string ReadingJson(const chart::ChartResult& r, const chart::CalculationOut
       a.Int("sign", outcome.ascendant->sign);
     } else {
       top.Raw("Ascendant", "null");
+    }
+    if (r.InputsValid) {
+      ObjectWriter b(top.Key("Birthday"));
+      b.Text("DayTitle", tables::DayTitle(r.BirthDay, r.BirthMonth));
+      b.Text("DayStrengths", tables::DayStrengths(r.BirthDay, r.BirthMonth));
+      b.Text("DayWeaknesses", tables::DayWeaknesses(r.BirthDay, r.BirthMonth));
+      b.Text("DayMeditation", tables::DayMeditation(r.BirthDay, r.BirthMonth));
+    } else {
+      top.Raw("Birthday", "null");
     }
   }
   out += '\n';

@@ -8,7 +8,8 @@
 
 namespace velmorix::cli {
 
-// {"messages": [...], "ChartResult": {...}, "Ascendant": null | {...}}. Floats carry 17
+// {"messages": [...], "ChartResult": {...}, "Ascendant": null | {...}, "Birthday": null |
+// {...}}; the birthday is that of a valid date. Floats carry 17
 // significant digits; the 32-bit percentages are widened to double first.
 std::string ReadingJson(const chart::ChartResult& result, const chart::CalculationOutcome& outcome);
 

@@ -6,6 +6,7 @@
 #include "astronomy/sun.h"
 #include "chart/balance.h"
 #include "chart/parse_birth_details.h"
+#include "tables/birthday_tables.h"
 #include "tables/number_tables.h"
 #include "tables/sign_tables.h"
 
@@ -167,6 +168,13 @@ std::string ReadingText(const chart::BirthDetails& details, const chart::ChartRe
   } else if (r.InputsValid) {
     w.Raw("Born " + r.LocalBirthTime.ToIsoText().substr(0, 16) + " local time (" +
           r.UniversalBirthTime.ToIsoText().substr(0, 16) + " GMT)\n");
+  }
+
+  if (r.InputsValid) {
+    w.Raw("\n~ " + std::string(tables::DayTitle(r.BirthDay, r.BirthMonth)) + " ~\n");
+    w.Line("Strengths:", Upper(tables::DayStrengths(r.BirthDay, r.BirthMonth)));
+    w.Line("Weaknesses:", Upper(tables::DayWeaknesses(r.BirthDay, r.BirthMonth)));
+    w.Line("Meditation:", tables::DayMeditation(r.BirthDay, r.BirthMonth));
   }
 
   w.Heading("Numbers");

@@ -8,6 +8,7 @@
 #include "chart/calculate_chart.h"
 #include "cli/reading_json.h"
 #include "cli/reading_text.h"
+#include "tables/birthday_tables.h"
 
 namespace velmorix::cli {
 namespace {
@@ -80,7 +81,7 @@ TEST(ReadingJson, FreshStateWithAMessage) {
   EXPECT_NE(json.find(R"("BodySigns": [0, 0, 0, 0, 0, 0, 0, 0, 0])"), std::string::npos);
   EXPECT_NE(json.find(R"("ElementPercent": [0, 0, 0, 0], "ModalityPercent": [0, 0, 0])"),
             std::string::npos);
-  EXPECT_TRUE(json.ends_with("\"Ascendant\": null}\n")) << json;
+  EXPECT_TRUE(json.ends_with("\"Ascendant\": null, \"Birthday\": null}\n")) << json;
 }
 
 TEST(ReadingJson, UnchangedFocusIsNull) {
@@ -108,6 +109,12 @@ TEST(ReadingJson, FloatsCarrySeventeenDigitsAndPercentagesAreWidened) {
                 outcome.ascendant->longitude, outcome.ascendant->sign);
   EXPECT_NE(json.find(expected), std::string::npos) << json;
   EXPECT_NE(json.find(R"("AscendantSign": 0,)"), std::string::npos);
+  EXPECT_TRUE(json.ends_with("\"Birthday\": {\"DayTitle\": " +
+                             JsonString(tables::DayTitle(22, 11)) + ", \"DayStrengths\": " +
+                             JsonString(tables::DayStrengths(22, 11)) + ", \"DayWeaknesses\": " +
+                             JsonString(tables::DayWeaknesses(22, 11)) + ", \"DayMeditation\": " +
+                             JsonString(tables::DayMeditation(22, 11)) + "}}\n"))
+      << json;
 }
 
 TEST(ReadingJson, StringsAreEscapedAndMalformedUtf8Replaced) {
@@ -125,6 +132,7 @@ TEST(ReadingText, ShowsTheReadingAndItsMessage) {
   for (const std::string_view part :
        {"Message: Please use 24-hour format (i.e. 13:15), not AM/PM format...",
         "Velmorix reading for John Smith", "Name number:        8 (compound 17)",
+        "~ The Day of ",
         "Life path number:   7 (compound 43)", "Major Arcana:       The Fool",
         "Sun sign:", "Moon NN in", "Primary element:"}) {
     EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;

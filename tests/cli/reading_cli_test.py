@@ -33,7 +33,7 @@ class ReadingCli(unittest.TestCase):
     def test_sample_reading_as_json(self):
         out = reading("--name", "John Smith", "--day", "22", "--month", "11", "--year", "1972",
                       "--time", "11:45", "--zone", "2", "--latitude", "51.5")
-        self.assertEqual(list(out), ["messages", "ChartResult", "Ascendant"])
+        self.assertEqual(list(out), ["messages", "ChartResult", "Ascendant", "Birthday"])
         self.assertEqual(out["messages"], [])
         c = out["ChartResult"]
         self.assertEqual(list(c), KEYS)
@@ -47,6 +47,9 @@ class ReadingCli(unittest.TestCase):
         self.assertIn(out["Ascendant"]["sign"], range(1, 13))
         self.assertAlmostEqual(sum(c["ElementPercent"]), 12 + 1550 / 15, places=3)
         self.assertTrue(c["PrimaryElementText"])
+        birthday = out["Birthday"]
+        self.assertEqual(list(birthday), ["DayTitle", "DayStrengths", "DayWeaknesses", "DayMeditation"])
+        self.assertTrue(birthday["DayTitle"].startswith("The Day of "))
 
     def test_messages_and_focus(self):
         cases = [
@@ -68,6 +71,7 @@ class ReadingCli(unittest.TestCase):
         self.assertEqual((c["NameRoot"], c["NameCompound"]), (6, 15))
         self.assertEqual(c["LocalBirthTime"], "1899-12-30 00:00:00")
         self.assertIsNone(out["Ascendant"])
+        self.assertIsNone(out["Birthday"])
 
     def test_bad_options_exit_2_with_one_line(self):
         for args in (["--month", "13"], ["--zone", "x"], ["--latitude", "100"], ["--bogus"],
@@ -84,6 +88,8 @@ class ReadingCli(unittest.TestCase):
         text = run("--name", "John", "--day", "1", "--month", "1", "--year", "2000").stdout
         self.assertIn("Sun sign:", text)
         self.assertIn("Capricorn", text)
+        self.assertIn("~ The Day of ", text)
+        self.assertIn("Meditation:", text)
 
     def test_hostile_input_does_not_crash(self):
         for args in (["--name", "\udcff" * 3 + " " * 200 + "x" * 100000], ["--day", "9" * 5000,

@@ -1,0 +1,153 @@
+// Every interpretation document the program can ask for: present beside the programs,
+// well-formed RTF, with real text of its own.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "chart/calculate_chart.h"
+#include "tables/number_tables.h"
+#include "tables/sign_tables.h"
+
+namespace velmorix {
+namespace {
+
+std::string ReadFile(const std::string& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::ostringstream text;
+  text << in.rdbuf();
+  return in ? text.str() : std::string();
+}
+
+// Names of every document a reading can open: the numbers 0..52, the signs in capitals and
+// the decans and cusps.
+std::vector<std::string> DocumentNames() {
+  std::vector<std::string> names;
+  for (int n = 0; n <= 52; ++n) {
+    names.push_back(std::to_string(n) + ".rtf");
+  }
+  for (std::size_t s = 1; s <= 12; ++s) {
+    std::string sign(tables::SignName[s]);
+    for (char& c : sign) {
+      c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    }
+    names.push_back(sign + ".rtf");
+  }
+  for (std::size_t d = 1; d <= 48; ++d) {
+    names.emplace_back(tables::DecanFile[d]);
+  }
+  return names;
+}
+
+// The plain text of an RTF document: destinations such as the font and colour tables are
+// skipped, \par ends a paragraph, escapes become their characters.
+std::vector<std::string> RtfParagraphs(const std::string& rtf) {
+  std::vector<std::string> paragraphs(1);
+  std::vector<bool> skipping{false};
+  for (std::size_t i = 0; i < rtf.size(); ++i) {
+    const char c = rtf[i];
+    if (c == '{') {
+      skipping.push_back(skipping.back());
+      const std::string_view next(rtf.data() + i + 1, std::min<std::size_t>(10, rtf.size() - i - 1));
+      if (next.starts_with("\\fonttbl") || next.starts_with("\\colortbl") || next.starts_with("\\*") ||
+          next.starts_with("\\stylesheet") || next.starts_with("\\info")) {
+        skipping.back() = true;
+      }
+    } else if (c == '}') {
+      skipping.pop_back();
+    } else if (c == '\\' && i + 1 < rtf.size()) {
+      const char n = rtf[i + 1];
+      if (n == '\\' || n == '{' || n == '}') {
+        if (!skipping.back()) paragraphs.back() += n;
+        ++i;
+      } else if (n == '\'') {
+        if (!skipping.back()) paragraphs.back() += '?';
+        i += 3;
+      } else {
+        std::size_t j = i + 1;
+        while (j < rtf.size() && std::isalpha(static_cast<unsigned char>(rtf[j]))) ++j;
+        const std::string word = rtf.substr(i + 1, j - i - 1);
+        while (j < rtf.size() && (rtf[j] == '-' || std::isdigit(static_cast<unsigned char>(rtf[j])))) ++j;
+        if (j < rtf.size() && rtf[j] == ' ') ++j;
+        if (word == "u" && j < rtf.size() && rtf[j] == '?') ++j;  // skip the fallback
+        if (!skipping.back() && word == "u") paragraphs.back() += '?';
+        if (!skipping.back() && word == "par") paragraphs.emplace_back();
+        if (!skipping.back() && (word == "tab" || word == "line")) paragraphs.back() += ' ';
+        i = j - 1;
+      }
+    } else if (c != '\r' && c != '\n' && !skipping.back()) {
+      paragraphs.back() += c;
+    }
+  }
+  return paragraphs;
+}
+
+int WordCount(const std::string& text) {
+  std::istringstream words(text);
+  int count = 0;
+  for (std::string word; words >> word;) ++count;
+  return count;
+}
+
+TEST(Documents, EveryDocumentIsWellFormedRtfWithRealText) {
+  std::map<std::string, std::string> paragraphOwner;
+  for (const std::string& name : DocumentNames()) {
+    SCOPED_TRACE(name);
+    const std::string rtf = ReadFile(std::string(VELMORIX_DOCUMENT_DIR) + "/" + name);
+    ASSERT_FALSE(rtf.empty()) << "missing beside the programs";
+    EXPECT_TRUE(rtf.starts_with("{\\rtf1"));
+    EXPECT_NE(rtf.find("{\\fonttbl"), std::string::npos);
+    EXPECT_NE(rtf.find("\\b "), std::string::npos) << "no bold heading";
+    int depth = 0;
+    bool ascii = true;
+    for (std::size_t i = 0; i < rtf.size(); ++i) {
+      ascii = ascii && static_cast<unsigned char>(rtf[i]) < 0x80;
+      if (rtf[i] == '\\') {
+        ++i;  // an escaped brace does not count
+      } else if (rtf[i] == '{') {
+        ++depth;
+      } else if (rtf[i] == '}' && --depth == 0 && i + 1 < rtf.size()) {
+        EXPECT_EQ(rtf.find_first_not_of("\r\n", i + 1), std::string::npos) << "text after the document";
+      }
+      ASSERT_GE(depth, 0);
+    }
+    EXPECT_EQ(depth, 0);
+    EXPECT_TRUE(ascii) << "characters beyond ASCII must be escaped";
+
+    int words = 0;
+    for (const std::string& paragraph : RtfParagraphs(rtf)) {
+      words += WordCount(paragraph);
+      if (WordCount(paragraph) >= 12) {
+        const auto [owner, added] = paragraphOwner.emplace(paragraph, name);
+        EXPECT_TRUE(added) << "a paragraph repeats " << owner->second << ": " << paragraph;
+      }
+    }
+    EXPECT_GE(words, 150);
+    EXPECT_LE(words, 440);  // 400 words of body and the headings
+  }
+}
+
+TEST(Documents, EveryNumberADateCanGiveHasADocument) {
+  // Birth and life path numbers over the whole range of dates stay within 0..52.
+  chart::ChartResult r;
+  for (int year = 1900; year <= 2099; ++year) {
+    for (int month = 1; month <= 12; ++month) {
+      for (int day = 1; day <= tables::MonthLength[static_cast<std::size_t>(month)]; ++day) {
+        chart::BirthDetails d;
+        d.DayText = std::to_string(day);
+        d.MonthIndex = static_cast<std::int16_t>(month);
+        d.YearText = std::to_string(year);
+        chart::CalculateChart(d, r);
+        if (!r.InputsValid) continue;
+        ASSERT_LE(r.LifePathCompound, 52);
+        ASSERT_LE(r.BirthCompound, 52);
+      }
+    }
+  }
+}
+
+}  // namespace
+}  // namespace velmorix
