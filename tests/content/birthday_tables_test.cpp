@@ -1,4 +1,6 @@
 // The birthday tables and the short notes: every day of a leap year in its form.
+#include "tables/birthday_tables.h"
+
 #include <gtest/gtest.h>
 
 #include <regex>
@@ -6,36 +8,20 @@
 #include <string>
 #include <string_view>
 
-#include "tables/birthday_tables.h"
 #include "tables/notes.h"
 #include "tables/sign_tables.h"
+#include "text_checks.h"
 
 namespace velmorix::tables {
 namespace {
 
-int SentenceCount(std::string_view text) {
-  int count = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    if ((text[i] == '.' || text[i] == '!' || text[i] == '?') &&
-        (i + 1 == text.size() || text[i + 1] == ' ')) {
-      ++count;
-    }
-  }
-  return count;
-}
-
-bool IsPrintableAscii(std::string_view text) {
-  for (const char c : text) {
-    if (c < 0x20 || c > 0x7E) {
-      return false;
-    }
-  }
-  return true;
-}
+using tests::IsPrintableAscii;
+using tests::SentenceCount;
 
 // Two or three capitalised words or hyphenated terms joined by ", ".
 bool IsTermList(std::string_view text) {
-  static const std::regex kTerms("[A-Z][a-z]+(-[A-Za-z][a-z]*)*(, [A-Z][a-z]+(-[A-Za-z][a-z]*)*){1,2}");
+  static const std::regex kTerms(
+      "[A-Z][a-z]+(-[A-Za-z][a-z]*)*(, [A-Z][a-z]+(-[A-Za-z][a-z]*)*){1,2}");
   return std::regex_match(text.begin(), text.end(), kTerms);
 }
 

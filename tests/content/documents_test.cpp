@@ -51,9 +51,11 @@ std::vector<std::string> RtfParagraphs(const std::string& rtf) {
     const char c = rtf[i];
     if (c == '{') {
       skipping.push_back(skipping.back());
-      const std::string_view next(rtf.data() + i + 1, std::min<std::size_t>(10, rtf.size() - i - 1));
-      if (next.starts_with("\\fonttbl") || next.starts_with("\\colortbl") || next.starts_with("\\*") ||
-          next.starts_with("\\stylesheet") || next.starts_with("\\info")) {
+      const std::string_view next(rtf.data() + i + 1,
+                                  std::min<std::size_t>(10, rtf.size() - i - 1));
+      if (next.starts_with("\\fonttbl") || next.starts_with("\\colortbl") ||
+          next.starts_with("\\*") || next.starts_with("\\stylesheet") ||
+          next.starts_with("\\info")) {
         skipping.back() = true;
       }
     } else if (c == '}') {
@@ -61,21 +63,30 @@ std::vector<std::string> RtfParagraphs(const std::string& rtf) {
     } else if (c == '\\' && i + 1 < rtf.size()) {
       const char n = rtf[i + 1];
       if (n == '\\' || n == '{' || n == '}') {
-        if (!skipping.back()) paragraphs.back() += n;
+        if (!skipping.back())
+          paragraphs.back() += n;
         ++i;
       } else if (n == '\'') {
-        if (!skipping.back()) paragraphs.back() += '?';
+        if (!skipping.back())
+          paragraphs.back() += '?';
         i += 3;
       } else {
         std::size_t j = i + 1;
         while (j < rtf.size() && std::isalpha(static_cast<unsigned char>(rtf[j]))) ++j;
         const std::string word = rtf.substr(i + 1, j - i - 1);
-        while (j < rtf.size() && (rtf[j] == '-' || std::isdigit(static_cast<unsigned char>(rtf[j])))) ++j;
-        if (j < rtf.size() && rtf[j] == ' ') ++j;
-        if (word == "u" && j < rtf.size() && rtf[j] == '?') ++j;  // skip the fallback
-        if (!skipping.back() && word == "u") paragraphs.back() += '?';
-        if (!skipping.back() && word == "par") paragraphs.emplace_back();
-        if (!skipping.back() && (word == "tab" || word == "line")) paragraphs.back() += ' ';
+        while (j < rtf.size() &&
+               (rtf[j] == '-' || std::isdigit(static_cast<unsigned char>(rtf[j]))))
+          ++j;
+        if (j < rtf.size() && rtf[j] == ' ')
+          ++j;
+        if (word == "u" && j < rtf.size() && rtf[j] == '?')
+          ++j;  // skip the fallback
+        if (!skipping.back() && word == "u")
+          paragraphs.back() += '?';
+        if (!skipping.back() && word == "par")
+          paragraphs.emplace_back();
+        if (!skipping.back() && (word == "tab" || word == "line"))
+          paragraphs.back() += ' ';
         i = j - 1;
       }
     } else if (c != '\r' && c != '\n' && !skipping.back()) {
@@ -110,7 +121,8 @@ TEST(Documents, EveryDocumentIsWellFormedRtfWithRealText) {
       } else if (rtf[i] == '{') {
         ++depth;
       } else if (rtf[i] == '}' && --depth == 0 && i + 1 < rtf.size()) {
-        EXPECT_EQ(rtf.find_first_not_of("\r\n", i + 1), std::string::npos) << "text after the document";
+        EXPECT_EQ(rtf.find_first_not_of("\r\n", i + 1), std::string::npos)
+            << "text after the document";
       }
       ASSERT_GE(depth, 0);
     }
@@ -141,7 +153,8 @@ TEST(Documents, EveryNumberADateCanGiveHasADocument) {
         d.MonthIndex = static_cast<std::int16_t>(month);
         d.YearText = std::to_string(year);
         chart::CalculateChart(d, r);
-        if (!r.InputsValid) continue;
+        if (!r.InputsValid)
+          continue;
         ASSERT_LE(r.LifePathCompound, 52);
         ASSERT_LE(r.BirthCompound, 52);
       }

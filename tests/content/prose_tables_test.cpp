@@ -8,29 +8,13 @@
 #include "tables/level_texts.h"
 #include "tables/number_tables.h"
 #include "tables/sign_tables.h"
+#include "text_checks.h"
 
 namespace velmorix::tables {
 namespace {
 
-int SentenceCount(std::string_view text) {
-  int count = 0;
-  for (std::size_t i = 0; i < text.size(); ++i) {
-    const char c = text[i];
-    if ((c == '.' || c == '!' || c == '?') && (i + 1 == text.size() || text[i + 1] == ' ')) {
-      ++count;
-    }
-  }
-  return count;
-}
-
-bool IsPrintableAscii(std::string_view text) {
-  for (const char c : text) {
-    if (c < 0x20 || c > 0x7E) {
-      return false;
-    }
-  }
-  return true;
-}
+using tests::IsPrintableAscii;
+using tests::SentenceCount;
 
 void ExpectProse(std::string_view text, std::size_t minLength, std::size_t maxLength,
                  int minSentences, int maxSentences) {
