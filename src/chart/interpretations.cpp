@@ -137,15 +137,19 @@ BirthdayText BirthdayPopup(int day, int month) {
 }
 
 std::string SunSignNote() {
-  return std::string(tables::SunSignDefinition()) +
-         "\n\nThe Sun Sign should, at the very least, be taken into consideration along with the "
-         "Rising (Ascendant) Sign.";
+  std::string note(tables::SunSignDefinition());
+  note.append(
+      "\n\nThe Sun Sign should, at the very least, be taken into consideration along with the "
+      "Rising (Ascendant) Sign.");
+  return note;
 }
 
 std::string AscendantNote() {
-  return std::string(tables::AscendantDefinition()) +
-         "\n\nThe Ascendant is in many ways just as important, if not more important, than the "
-         "Sun Sign.";
+  std::string note(tables::AscendantDefinition());
+  note.append(
+      "\n\nThe Ascendant is in many ways just as important, if not more important, than the "
+      "Sun Sign.");
+  return note;
 }
 
 std::string ElementsNote() {

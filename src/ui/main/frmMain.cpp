@@ -1,0 +1,871 @@
+#include "ui/main/frmMain.h"
+
+#include <QComboBox>
+#include <QFocusEvent>
+#include <QFrame>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <cmath>
+
+#include "chart/balance.h"
+#include "chart/leading_number.h"
+#include "chart/parse_birth_details.h"
+#include "tables/birthday_tables.h"
+#include "tables/number_tables.h"
+#include "tables/sign_tables.h"
+#include "ui/main/popups.h"
+#include "ui/platform/look.h"
+#include "ui/platform/message_boxes.h"
+
+namespace velmorix::ui {
+
+void MainWindowServices::OpenNumberDocument(frmMain&, int, int) {}
+void MainWindowServices::OpenSignDocument(frmMain&, const QString&) {}
+void MainWindowServices::OpenDecanDocument(frmMain&, int, int) {}
+void MainWindowServices::OpenLatitudePicker(frmMain&) {}
+void MainWindowServices::OpenPlanetSigns(frmMain&) {}
+void MainWindowServices::OpenHelpChooser(frmMain&) {}
+void MainWindowServices::OpenSummary(frmMain&) {}
+void MainWindowServices::SelectSavedName(frmMain&) {}
+void MainWindowServices::SaveName(frmMain&) {}
+
+FocusSelectLineEdit::FocusSelectLineEdit(int selectLength, QWidget* parent)
+    : QLineEdit(parent), selectLength_(selectLength) {}
+
+void FocusSelectLineEdit::focusInEvent(QFocusEvent* event) {
+  QLineEdit::focusInEvent(event);
+  const auto select = [this] {
+    setSelection(0, std::min(selectLength_, static_cast<int>(text().size())));
+  };
+  if (event->reason() == Qt::MouseFocusReason) {
+    QTimer::singleShot(0, this, select);  // after the click has placed the cursor
+  } else {
+    select();
+  }
+}
+
+namespace {
+
+// Colours of the window, written as the form designer writes them.
+const QColor kWindowBack = FromBgr(0xC000C0);
+const QColor kResultsBack = QColor(104, 0, 116);
+const QColor kSunPanelBack = QColor(78, 0, 96);
+const QColor kCaption = QColor(255, 226, 255);
+const QColor kValue = QColor(255, 255, 150);
+const QColor kLatitudeNormal = FromBgr(0x80FF80);
+const QColor kButtonEnabled = FromBgr(0xFFC0C0);
+const QColor kButtonDisabled = FromBgr(0xC0C0C0);
+
+const QString kMonths[] = {QString(),
+                           QStringLiteral("January"),
+                           QStringLiteral("February"),
+                           QStringLiteral("March"),
+                           QStringLiteral("April"),
+                           QStringLiteral("May"),
+                           QStringLiteral("June"),
+                           QStringLiteral("July"),
+                           QStringLiteral("August"),
+                           QStringLiteral("September"),
+                           QStringLiteral("October"),
+                           QStringLiteral("November"),
+                           QStringLiteral("December")};
+
+QFont Tahoma(double points, bool bold = false, bool italic = false) {
+  QFont font(QStringLiteral("Tahoma"));
+  font.setPointSizeF(points);
+  font.setBold(bold);
+  font.setItalic(italic);
+  return font;
+}
+
+void SetTextColour(QWidget* widget, const QColor& colour) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  widget->setPalette(palette);
+}
+
+void SetBack(QWidget* widget, const QColor& colour) {
+  QPalette palette = widget->palette();
+  palette.setColor(QPalette::Window, colour);
+  widget->setPalette(palette);
+  widget->setAutoFillBackground(true);
+}
+
+void SetButtonBack(QPushButton* button, const QColor& colour) {
+  QPalette palette = button->palette();
+  palette.setColor(QPalette::Button, colour);
+  button->setPalette(palette);
+}
+
+template <typename Label>
+Label* Place(Label* label, const char* name, const QString& text, const QRect& geometry,
+             const QColor& colour, const QFont& font, const QString& accessibleName,
+             Qt::Alignment alignment = Qt::AlignLeft | Qt::AlignVCenter) {
+  label->setObjectName(QString::fromLatin1(name));
+  label->setText(text);
+  label->setGeometry(geometry);
+  label->setFont(font);
+  label->setAlignment(alignment);
+  label->setAccessibleName(accessibleName);
+  SetTextColour(label, colour);
+  return label;
+}
+
+QString Number(long long value) {
+  return QString::number(value);
+}
+QString NumberOrEmpty(long long value) {
+  return value != 0 ? QString::number(value) : QString();
+}
+QString Upper(std::string_view text) {
+  return QString::fromStdString(chart::ToUpperAscii(text));
+}
+QString Text(std::string_view text) {
+  return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
+
+QString PictureName(const char* stem, int index) {
+  return QString::asprintf("%s-%02d.svg", stem, index);
+}
+
+MessageBoxes::Icon IconOf(chart::MessageIcon icon) {
+  return icon == chart::MessageIcon::Exclamation ? MessageBoxes::Icon::Exclamation
+                                                 : MessageBoxes::Icon::None;
+}
+
+}  // namespace
+
+frmMain::frmMain(MainWindowServices& services, QWidget* parent)
+    : QWidget(parent), services_(services) {
+  setObjectName(QStringLiteral("frmMain"));
+  setWindowTitle(QStringLiteral(" Velmorix"));
+  setAccessibleName(tr("Velmorix: star signs and numerology"));
+  setFixedSize(Twips(10050), Twips(7620));
+  SetBack(this, kWindowBack);
+  setFont(Tahoma(8.25));
+
+  Timer1 = new QTimer(this);
+  Timer1->setObjectName(QStringLiteral("Timer1"));
+  Timer1->setInterval(350);
+
+  BuildInputArea();
+  BuildResultsArea();
+  BuildSunPanel();
+  BuildBars();
+  ConnectEvents();
+  Clear();
+  Combo1->setCurrentIndex(-1);  // at start no month is chosen, not even the blank entry
+  SetLatitudeCaption(QStringLiteral("0\u00B0"));
+}
+
+void frmMain::BuildInputArea() {
+  const QFont caption = Tahoma(8.25, true);
+  Place(new QLabel(this), "Label1", tr("NAMES or NUMBERS:"), {12, 8, 200, 16}, kCaption, caption,
+        tr("Names or numbers"));
+  Text1 = new FocusSelectLineEdit(50, this);
+  Text1->setObjectName(QStringLiteral("Text1"));
+  Text1->setGeometry(12, 26, 330, 24);
+  Text1->setAccessibleName(tr("Name"));
+
+  const auto button = [this](const char* name, const QString& text, const QRect& geometry,
+                             const QString& accessible) {
+    auto* b = new QPushButton(text, this);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setGeometry(geometry);
+    b->setAccessibleName(accessible);
+    b->setAutoDefault(false);
+    return b;
+  };
+  Command6 = button("Command6", tr("Select"), {350, 25, 64, 26}, tr("Select a saved name"));
+  Command7 = button("Command7", tr("Save"), {420, 25, 64, 26}, tr("Save this name"));
+  Command10 = button("Command10", tr("Summary"), {490, 25, 80, 26}, tr("Summary of the reading"));
+  Command9 = button("Command9", QStringLiteral("?"), {634, 25, 26, 26}, tr("Help and About"));
+  Command9->setToolTip(tr("Help & About..."));
+
+  Place(new QLabel(this), "Label2", tr("BIRTH DETAILS:"), {12, 58, 200, 16}, kCaption, caption,
+        tr("Birth details"));
+  Place(new QLabel(this), "Label18", tr("Date:"), {12, 80, 36, 20}, kCaption, Tahoma(8.25),
+        tr("Date"));
+  Text2 = new FocusSelectLineEdit(3, this);
+  Text2->setObjectName(QStringLiteral("Text2"));
+  Text2->setGeometry(50, 78, 40, 24);
+  Text2->setAccessibleName(tr("Day of birth"));
+  Combo1 = new QComboBox(this);
+  Combo1->setObjectName(QStringLiteral("Combo1"));
+  Combo1->setGeometry(94, 78, 110, 24);
+  Combo1->setAccessibleName(tr("Month of birth"));
+  for (const QString& month : kMonths) {
+    Combo1->addItem(month);
+  }
+  Text4 = new FocusSelectLineEdit(5, this);
+  Text4->setObjectName(QStringLiteral("Text4"));
+  Text4->setGeometry(208, 78, 56, 24);
+  Text4->setAccessibleName(tr("Year of birth"));
+
+  Place(new QLabel(this), "Label20", tr("Time:"), {276, 80, 36, 20}, kCaption, Tahoma(8.25),
+        tr("Time"));
+  Text12 = new FocusSelectLineEdit(9, this);
+  Text12->setObjectName(QStringLiteral("Text12"));
+  Text12->setGeometry(314, 78, 56, 24);
+  Text12->setToolTip(tr("HH:MM (Use 24-Hr format, i.e: 13:15)"));
+  Text12->setAccessibleName(tr("Time of birth, 24-hour clock"));
+
+  const QString zoneTip = tr("Set Time Zone");
+  Place(new QLabel(this), "Label21", QStringLiteral("GMT"), {380, 80, 32, 20}, kCaption,
+        Tahoma(8.25, true), tr("Time zone"))
+      ->setToolTip(zoneTip);
+  Label45 = Place(new QLabel(this), "Label45", QStringLiteral("+"), {412, 80, 10, 20}, kValue,
+                  Tahoma(8.25, true), tr("Zone sign"));
+  Label46 = Place(new QLabel(this), "Label46", QStringLiteral("00"), {422, 80, 20, 20}, kValue,
+                  Tahoma(8.25, true), tr("Zone hours"));
+  Label45->setToolTip(zoneTip);
+  Label46->setToolTip(zoneTip);
+  VScroll2 = new QScrollBar(Qt::Vertical, this);
+  VScroll2->setObjectName(QStringLiteral("VScroll2"));
+  VScroll2->setGeometry(444, 72, 16, 36);
+  VScroll2->setRange(1, 25);
+  VScroll2->setValue(13);
+  VScroll2->setAccessibleName(tr("Time zone, hours from GMT"));
+
+  const QString lmtTip = tr("Adjust closer to LMT");
+  Label44 = Place(new QLabel(this), "Label44", QStringLiteral("+"), {470, 80, 10, 20}, kValue,
+                  Tahoma(8.25, true), tr("Correction sign"));
+  Label42 = Place(new QLabel(this), "Label42", QStringLiteral("0"), {480, 80, 12, 20}, kValue,
+                  Tahoma(8.25, true), tr("Correction hours"));
+  Label44->setToolTip(lmtTip);
+  Label42->setToolTip(lmtTip);
+  VScroll1 = new QScrollBar(Qt::Vertical, this);
+  VScroll1->setObjectName(QStringLiteral("VScroll1"));
+  VScroll1->setGeometry(494, 72, 16, 36);
+  VScroll1->setRange(1, 7);
+  VScroll1->setValue(4);
+  VScroll1->setAccessibleName(tr("Correction toward local mean time, hours"));
+
+  Label32 = Place(new QLabel(this), "Label32", QStringLiteral("0\u00B0"), {520, 80, 52, 20},
+                  kLatitudeNormal, Tahoma(9.75, true), tr("Latitude of birth"));
+  Label32->setToolTip(tr("Latitude of birth"));
+  Command5 =
+      button("Command5", QStringLiteral(">"), {576, 78, 26, 24}, tr("Pick the latitude of birth"));
+}
+
+void frmMain::BuildResultsArea() {
+  auto* shape4 = new QFrame(this);
+  shape4->setObjectName(QStringLiteral("Shape4"));
+  shape4->setGeometry(8, 116, 446, 348);
+  SetBack(shape4, kResultsBack);
+
+  const QFont title = Tahoma(11, true, true);
+  Label41 = Place(new QLabel(this), "Label41", QStringLiteral("~"),
+                  QRect(16, 120, 430, 24).translated(Twips(50), Twips(60)), Qt::black, title,
+                  QString(), Qt::AlignCenter);
+  Label3 = Place(new ClickLabel(this), "Label3", QStringLiteral("~"), {16, 120, 430, 24},
+                 QColor(255, 240, 120), title, tr("Title of the birthday"), Qt::AlignCenter);
+
+  const QFont caption = Tahoma(8.25);
+  const QFont value = Tahoma(8.25, true);
+  const auto numberBox = [this](const char* name, int x, int y, const QString& tip,
+                                const QString& accessible) {
+    auto* box = new FocusSelectLineEdit(5, this);
+    box->setObjectName(QString::fromLatin1(name));
+    box->setGeometry(x, y, 34, 22);
+    box->setReadOnly(true);
+    box->setAlignment(Qt::AlignCenter);
+    box->setToolTip(tip);
+    box->setAccessibleName(accessible);
+    box->setCursor(Qt::PointingHandCursor);
+    return box;
+  };
+  Place(new QLabel(this), "lblNameNumber", tr("Name number:"), {16, 152, 96, 22}, kCaption, caption,
+        QString());
+  Text3 = numberBox("Text3", 114, 152, tr("Root"), tr("Name number, root"));
+  Text5 = numberBox("Text5", 152, 152, tr("Compound"), tr("Name number, compound"));
+  Place(new QLabel(this), "lblBirthNumber", tr("Birth number:"), {196, 152, 90, 22}, kCaption,
+        caption, QString());
+  Text6 = numberBox("Text6", 288, 152, tr("Root"), tr("Birth number, root"));
+  Text7 = numberBox("Text7", 326, 152, tr("Compound"), tr("Birth number, compound"));
+  Place(new QLabel(this), "lblLifePath", tr("Life path:"), {16, 180, 96, 22}, kCaption, caption,
+        QString());
+  Text14 = numberBox("Text14", 114, 180, tr("Life Path - Root"), tr("Life path number, root"));
+  Text13 =
+      numberBox("Text13", 152, 180, tr("Life Path - Compound"), tr("Life path number, compound"));
+
+  auto* shape1 = new QFrame(this);
+  shape1->setObjectName(QStringLiteral("Shape1"));
+  shape1->setGeometry(362, 148, 88, 136);
+  SetBack(shape1, QColor(60, 0, 70));
+  Picture2 = new ClickLabel(this);
+  Picture2->setObjectName(QStringLiteral("Picture2"));
+  Picture2->setGeometry(366, 152, 80, 128);
+  Picture2->setToolTip(tr("Major Arcana"));
+  Picture2->setAccessibleName(tr("Major Arcana card"));
+
+  // Two-column rows: a heading and its value.
+  const auto row = [&](const char* headingName, const QString& heading, const char* valueName,
+                       int column, int y, const QString& accessible) {
+    const int x = 16 + column * 222;
+    Place(new ClickLabel(this), headingName, heading, {x, y, 132, 18}, kCaption, caption, heading);
+    return Place(new ClickLabel(this), valueName, QString(), {x + 132, y, 88, 18}, kValue, value,
+                 accessible);
+  };
+  Label23 = Place(new QLabel(this), "Label23", QString(), {112, 212, 240, 18}, kValue, value,
+                  tr("Stones"));
+  Place(new QLabel(this), "Label17", tr("Stones:"), {16, 212, 96, 18}, kCaption, caption,
+        tr("Stones"));
+  Place(new QLabel(this), "Label14", tr("Primary herbs:"), {16, 232, 96, 36}, kCaption, caption,
+        tr("Primary herbs"), Qt::AlignLeft | Qt::AlignTop);
+  Label16 = Place(new QLabel(this), "Label16", QString(), {112, 232, 240, 36}, kValue, value,
+                  tr("Primary herbs"), Qt::AlignLeft | Qt::AlignTop);
+  Label16->setWordWrap(true);
+
+  Label9 = row("Label5", tr("Sun Sign:"), "Label9", 0, 290, tr("Sun sign"));
+  Label31 = row("Label13", tr("Ascendant Sign: "), "Label31", 1, 290, tr("Ascendant sign"));
+  Label26 = row("Label24", tr("Sun Sign Modality:"), "Label26", 0, 308, tr("Sun sign modality"));
+  Label29 = row("Label30", tr("Ascendant Sign Modality:"), "Label29", 1, 308,
+                tr("Ascendant sign modality"));
+  Label27 = row("Label22", tr("Sun Sign Element:"), "Label27", 0, 326, tr("Sun sign element"));
+  Label4 =
+      row("Label28", tr("Ascendant Sign Element:"), "Label4", 1, 326, tr("Ascendant sign element"));
+  Label37 = row("Label38", tr("Primary Modality:"), "Label37", 0, 348, tr("Primary modality"));
+  Label39 = row("Label40", tr("Primary Element:"), "Label39", 1, 348, tr("Primary element"));
+
+  const auto textRow = [&](const char* headingName, const QString& heading, const char* boxName,
+                           int y, const QString& accessible) {
+    Place(new QLabel(this), headingName, heading, {16, y, 112, 22}, kCaption, caption, heading);
+    auto* box = new QLineEdit(this);
+    box->setObjectName(QString::fromLatin1(boxName));
+    box->setGeometry(130, y, 316, 22);
+    box->setReadOnly(true);
+    box->setAccessibleName(accessible);
+    return box;
+  };
+  Text8 = textRow("Label12", tr("Colours:"), "Text8", 372, tr("Colours"));
+  Text9 = textRow("Label19", tr("Herbs for health:"), "Text9", 396, tr("Herbs for health"));
+  Text11 = textRow("Label11", tr("Foods for health:"), "Text11", 420, tr("Foods for health"));
+  Place(new ClickLabel(this), "Label8", tr("Cautionary months:"), {16, 442, 112, 18}, kCaption,
+        caption, tr("Cautionary months"));
+  Label6 = Place(new QLabel(this), "Label6", QString(), {130, 442, 316, 18}, kValue, value,
+                 tr("Cautionary months"));
+}
+
+void frmMain::BuildSunPanel() {
+  auto* frame1 = new QFrame(this);
+  frame1->setObjectName(QStringLiteral("Frame1"));
+  frame1->setGeometry(462, 116, 200, 348);
+  SetBack(frame1, kSunPanelBack);
+  frame1->setAccessibleName(tr("Sun sign"));
+
+  Picture1 = new ClickLabel(this);
+  Picture1->setObjectName(QStringLiteral("Picture1"));
+  Picture1->setGeometry(514, 124, 96, 96);
+  Picture1->setToolTip(tr("Sun Sign"));
+  Picture1->setAccessibleName(tr("Sun sign picture"));
+  Label25 = Place(new ClickLabel(this), "Label25", QString(), {466, 224, 192, 18}, kValue,
+                  Tahoma(9, true), tr("Sun sign type"), Qt::AlignCenter);
+  Label25->setToolTip(tr("Sun Sign type"));
+
+  Image3 = new QLabel(this);
+  Image3->setObjectName(QStringLiteral("Image3"));
+  Image3->setGeometry(472, 262, 32, 32);
+  Image3->setAccessibleName(tr("Sun sign glyph"));
+  Label15 = Place(new QLabel(this), "Label15", QString(), {506, 266, 30, 24}, kValue,
+                  Tahoma(14, true), tr("Number of the ruling planet"), Qt::AlignCenter);
+  Image1 = new ClickLabel(this);
+  Image1->setObjectName(QStringLiteral("Image1"));
+  Image1->setGeometry(540, 246, 64, 64);
+  Image1->setToolTip(tr("Sun Sign ruling planet"));
+  Image1->setAccessibleName(tr("Ruling planet"));
+  Image2 = new QLabel(this);
+  Image2->setObjectName(QStringLiteral("Image2"));
+  Image2->setGeometry(616, 266, 24, 24);
+  Image2->setAccessibleName(tr("Ruling planet glyph"));
+  Label10 = Place(new QLabel(this), "Label10", QString(), {466, 312, 192, 18}, kValue,
+                  Tahoma(9, true), tr("Ruling planet"), Qt::AlignCenter);
+
+  const auto button = [this](const char* name, const QString& text, int y, int height) {
+    auto* b = new QPushButton(text, this);
+    b->setObjectName(QString::fromLatin1(name));
+    b->setGeometry(476, y, 172, height);
+    b->setAutoDefault(false);
+    return b;
+  };
+  Command8 = button("Command8", tr("Planet Signs"), 344, 28);
+  Command8->setAccessibleName(tr("Planet signs"));
+  Command1 = button("Command1", tr("Calculate"), 380, 34);
+  Command1->setFont(Tahoma(9, true));
+  Command1->setAccessibleName(tr("Calculate"));
+  Command2 = button("Command2", tr("Clear"), 422, 28);
+  Command2->setAccessibleName(tr("Clear"));
+}
+
+void frmMain::BuildBars() {
+  struct BarDesign {
+    const char* caption;
+    const char* captionName;
+    const char* barName;
+    const char* shadowName;
+    const char* imageName;
+    unsigned colour;
+    int element;
+    const char* tip;
+  };
+  // Left to right: Fire, Air, Water, Earth.
+  const BarDesign designs[] = {
+      {"Fire:", "Label33", "Shape2", "Shape8", "Image7", 0x000152FA, 1,
+       "Fire indicates forward-looking enthusiasm and energy"},
+      {"Air:", "Label36", "Shape7", "Shape10", "Image6", 0x00E4B696, 3,
+       "Air indicates mentality, social values and communication"},
+      {"Water:", "Label35", "Shape6", "Shape11", "Image5", 0x00EA590B, 4,
+       "Water indicates emotion, sensitivity and empathy"},
+      {"Earth:", "Label34", "Shape5", "Shape9", "Image4", 0x004A6B84, 2,
+       "Earth indicates physicality, sensuality, stability and security"},
+  };
+  int x = 10;
+  const int y = 478;
+  for (const BarDesign& d : designs) {
+    Place(new QLabel(this), d.captionName, tr(d.caption), {x, y - 2, 40, 18}, kCaption,
+          Tahoma(8.25, true), tr(d.caption))
+        ->setToolTip(tr(d.tip));
+    ElementBar bar{};
+    bar.element = d.element;
+    bar.shadow = new QFrame(this);
+    bar.shadow->setObjectName(QString::fromLatin1(d.shadowName));
+    SetBack(bar.shadow, FromBgr(0x404040));
+    bar.bar = new QFrame(this);
+    bar.bar->setObjectName(QString::fromLatin1(d.barName));
+    SetBack(bar.bar, FromBgr(d.colour));
+    bar.bar->setGeometry(x + 42, y, 0, Twips(195));
+    bar.shadow->setGeometry(x + 42 + Twips(60), y + Twips(75), 0, Twips(195));
+    bar.clickArea = new ClickLabel(this);
+    bar.clickArea->setObjectName(QString::fromLatin1(d.imageName));
+    bar.clickArea->setGeometry(x + 42, y - 2, Twips(1755 * 1.03) + 2, Twips(195) + 4);
+    bar.clickArea->setAccessibleName(
+        tr("%1 balance").arg(QString::fromLatin1(d.caption).chopped(1)));
+    bars_.push_back(bar);
+    x += 164;
+  }
+}
+
+void frmMain::ConnectEvents() {
+  connect(Command1, &QPushButton::clicked, this, &frmMain::CalculateChart);
+  connect(Command2, &QPushButton::clicked, this, &frmMain::Clear);
+  connect(Command5, &QPushButton::clicked, this, [this] { services_.OpenLatitudePicker(*this); });
+  connect(Command6, &QPushButton::clicked, this, [this] { services_.SelectSavedName(*this); });
+  connect(Command7, &QPushButton::clicked, this, [this] { services_.SaveName(*this); });
+  connect(Command8, &QPushButton::clicked, this, [this] { services_.OpenPlanetSigns(*this); });
+  connect(Command9, &QPushButton::clicked, this, [this] { services_.OpenHelpChooser(*this); });
+  connect(Command10, &QPushButton::clicked, this, [this] { services_.OpenSummary(*this); });
+
+  connect(VScroll2, &QScrollBar::valueChanged, this, &frmMain::ZoneChanged);
+  connect(VScroll1, &QScrollBar::valueChanged, this, &frmMain::LmtChanged);
+  connect(Text2, &QLineEdit::textChanged, this, &frmMain::DateEdited);
+  connect(Text4, &QLineEdit::textChanged, this, &frmMain::DateEdited);
+  connect(Combo1, &QComboBox::currentIndexChanged, this, &frmMain::DateEdited);
+  connect(Text1, &QLineEdit::textChanged, this, &frmMain::NameEdited);
+  connect(Timer1, &QTimer::timeout, this, &frmMain::Blink);
+  Text12->installEventFilter(this);
+  for (QLineEdit* box : {Text3, Text5, Text6, Text7, Text13, Text14}) {
+    box->installEventFilter(this);
+  }
+
+  // Values and headings that explain themselves.
+  connect(Image1, &ClickLabel::clicked, this, [this] {
+    if (!Label10->text().isEmpty())
+      ShowValuePopup(chart::RulingPlanetPopup(result_.SunSign));
+  });
+  for (const ElementBar& bar : bars_) {
+    connect(bar.clickArea, &ClickLabel::clicked, this, [this, element = bar.element] {
+      if (const auto popup = chart::ElementBarPopup(
+              element, result_.ElementPercent[static_cast<std::size_t>(element)])) {
+        ShowValuePopup(*popup);
+      }
+    });
+  }
+  connect(Label39, &ClickLabel::clicked, this, [this] {
+    const int e = chart::ElementNamed(Label39->text().toStdString());
+    if (e != 0)
+      ShowValuePopup(
+          chart::PrimaryElementPopup(e, result_.ElementPercent[static_cast<std::size_t>(e)]));
+  });
+  connect(Label37, &ClickLabel::clicked, this, [this] {
+    const int m = chart::ModalityNamed(Label37->text().toStdString());
+    if (m != 0)
+      ShowValuePopup(
+          chart::PrimaryModalityPopup(m, result_.ModalityPercent[static_cast<std::size_t>(m)]));
+  });
+  for (ClickLabel* label : {Label27, Label4}) {
+    connect(label, &ClickLabel::clicked, this, [this, label] {
+      const int e = chart::ElementNamed(label->text().toStdString());
+      if (e != 0)
+        ShowValuePopup(chart::SignElementPopup(e));
+    });
+  }
+  for (ClickLabel* label : {Label26, Label29}) {
+    connect(label, &ClickLabel::clicked, this, [this, label] {
+      const int m = chart::ModalityNamed(label->text().toStdString());
+      if (m != 0)
+        ShowValuePopup(chart::SignModalityPopup(m));
+    });
+  }
+  connect(Picture2, &ClickLabel::clicked, this, [this] {
+    if (Picture2->toolTip() != tr("Major Arcana"))
+      ShowValuePopup(chart::ArcanaPopup(result_.ArcanaIndex));
+  });
+  connect(Label3, &ClickLabel::clicked, this, [this] {
+    if (result_.BirthDay != 0 && Label3->text() != QStringLiteral("~")) {
+      auto* popup = new frmDayInfo(this);
+      popup->Show(chart::BirthdayPopup(result_.BirthDay, result_.BirthMonth));
+    }
+  });
+  const auto note = [this](const char* heading, std::string (*text)()) {
+    connect(findChild<ClickLabel*>(QString::fromLatin1(heading)), &ClickLabel::clicked, this,
+            [this, text] { ShowNote(text()); });
+  };
+  note("Label5", &chart::SunSignNote);
+  note("Label13", &chart::AscendantNote);
+  note("Label22", &chart::ElementsNote);
+  note("Label28", &chart::ElementsNote);
+  note("Label40", &chart::ElementsNote);
+  note("Label24", &chart::SunModalitiesNote);
+  note("Label30", &chart::ModalitiesNote);
+  note("Label38", &chart::ModalitiesNote);
+  note("Label8", &chart::CautionNote);
+
+  // Documents.
+  for (ClickLabel* sign : {Label9, Label31}) {
+    connect(sign, &ClickLabel::clicked, this, [this, sign] {
+      if (!sign->text().isEmpty())
+        services_.OpenSignDocument(*this, sign->text());
+    });
+  }
+  for (ClickLabel* decan : {Label25, Picture1}) {
+    connect(decan, &ClickLabel::clicked, this, [this] {
+      if (!Label25->text().isEmpty())
+        services_.OpenDecanDocument(*this, result_.DecanIndex, 0);
+    });
+  }
+}
+
+chart::BirthDetails frmMain::Details() const {
+  chart::BirthDetails d;
+  d.Name = Text1->text().toStdString();
+  d.DayText = Text2->text().toStdString();
+  d.MonthIndex = static_cast<std::int16_t>(Combo1->currentIndex());
+  d.YearText = Text4->text().toStdString();
+  d.TimeText = Text12->text().toStdString();
+  d.ZoneOffset = zoneOffset_;
+  d.LmtCorrection = lmtCorrection_;
+  d.Latitude = latitude_;
+  return d;
+}
+
+void frmMain::CalculateChart() {
+  StopBlink();
+  Text1->setFocus();
+  const chart::CalculationOutcome outcome = chart::CalculateChart(Details(), result_);
+  ShowName();
+  if (outcome.message) {
+    services_.Messages().Show(this, Text(outcome.message->text), IconOf(outcome.message->icon));
+    switch (outcome.message->focus) {
+      case chart::FocusTarget::Text2:
+        Text2->setFocus();
+        break;
+      case chart::FocusTarget::Text4:
+        Text4->setFocus();
+        break;
+      case chart::FocusTarget::Text12:
+        Text12->setFocus();
+        break;
+      case chart::FocusTarget::Unchanged:
+        break;
+    }
+  }
+  if (!result_.InputsValid) {
+    return;  // everything shown stays as the last valid reading left it
+  }
+  ShowSunDetails();
+  if (outcome.ascendant) {
+    ShowAscendant(outcome.ascendant->sign);
+  }
+  ShowDayTitle();
+  ShowBalanceBars();
+  ShowPrimaries();
+  SetPlanetSignsEnabled(true);
+  if (!chart::TrimBlanks(Text1->text().toStdString()).empty()) {
+    SetSummaryEnabled(true);
+  }
+}
+
+void frmMain::ShowName() {
+  if (chart::TrimBlanks(Text1->text().toStdString()).empty()) {
+    return;
+  }
+  Text3->setText(Number(result_.NameRoot));
+  Text5->setText(NumberOrEmpty(result_.NameCompound));
+}
+
+void frmMain::ShowSunDetails() {
+  const auto& r = result_;
+  const auto sun = static_cast<std::size_t>(r.SunSign);
+  const auto ruler = static_cast<std::size_t>(r.SunRulerNumber);
+  const auto birth = static_cast<std::size_t>(r.BirthNumber);
+  Text6->setText(Number(r.BirthNumber));
+  Text7->setText(NumberOrEmpty(r.BirthCompound));
+  Text14->setText(Number(r.LifePathRoot));
+  Text13->setText(NumberOrEmpty(r.LifePathCompound));
+
+  Picture2->setPixmap(Picture(PictureName("card", r.ArcanaIndex), {80, 128}));
+  Picture2->setToolTip(Text(tables::ArcanaName[r.ArcanaIndex]));
+  Picture2->setAccessibleDescription(Picture2->toolTip());
+  Label25->setText(Text(tables::DecanName[static_cast<std::size_t>(r.DecanIndex)]));
+  Label10->setText(Upper(tables::SignRuler[sun]));
+  Label16->setText(Text(tables::SignHerbs[sun]));
+  Label15->setText(Number(r.SunRulerNumber));
+  Label15->setToolTip(Text(tables::NumberKeywords[ruler]));
+  Text8->setText(Text(tables::SignColours[sun]));
+  Label23->setText(Text(tables::SignStone[sun]));
+  Text9->setText(Text(tables::NumberHealthHerbs[birth]));
+  Text11->setText(Text(tables::NumberFoods[birth]));
+  Label6->setText(Text(tables::NumberCautionMonths[birth]));
+  for (QLineEdit* box : {Text8, Text9, Text11}) {
+    box->setCursorPosition(0);
+    box->setToolTip(box->text());
+  }
+  Label26->setText(Upper(tables::SignModalityName[sun]));
+  Label27->setText(Upper(tables::SignElementName[sun]));
+  Label9->setText(Upper(tables::SignName[sun]));
+  Picture1->setPixmap(Picture(PictureName("sign-large", r.SunSign), {96, 96}));
+  Picture1->setToolTip(Text(tables::SignName[sun]));
+  Image1->setPixmap(Picture(PictureName("planet-large", r.SunRulerNumber + 1), {64, 64}));
+  Image2->setPixmap(Picture(PictureName("planet-small", r.SunRulerNumber + 1), {24, 24}));
+  Image3->setPixmap(Picture(PictureName("sign-small", r.SunSign), {32, 32}));
+}
+
+void frmMain::ShowAscendant(int sign) {
+  const auto s = static_cast<std::size_t>(sign);
+  Label31->setText(Upper(tables::SignName[s]));
+  Label29->setText(Upper(tables::SignModalityName[s]));
+  Label4->setText(Upper(tables::SignElementName[s]));
+}
+
+void frmMain::ShowDayTitle() {
+  if (result_.BirthDay == 0) {
+    return;
+  }
+  const QString title = QStringLiteral("~ ") +
+                        Text(tables::DayTitle(result_.BirthDay, result_.BirthMonth)) +
+                        QStringLiteral(" ~");
+  Label3->setText(title);
+  Label41->setText(title);
+}
+
+void frmMain::ShowBalanceBars() {
+  for (const ElementBar& b : bars_) {
+    const float p = result_.ElementPercent[static_cast<std::size_t>(b.element)];
+    // 1755 twips stand for 100 %.
+    const int width = Twips(p * 1755.0 / 100.0);
+    b.bar->resize(width, b.bar->height());
+    b.shadow->resize(width, b.shadow->height());
+    b.bar->setVisible(p != 0.0F);
+    b.shadow->setVisible(p != 0.0F);
+    b.clickArea->setToolTip(QString::fromStdString(chart::PercentTooltip(p)));
+  }
+}
+
+void frmMain::ShowPrimaries() {
+  const auto m = static_cast<std::size_t>(result_.PrimaryModality);
+  const auto e = static_cast<std::size_t>(result_.PrimaryElement);
+  Label37->setText(Upper(tables::ModalityName[m]));
+  Label37->setToolTip(QString::fromStdString(chart::PercentTooltip(result_.ModalityPercent[m])));
+  Label39->setText(Upper(tables::ElementName[e]));
+  Label39->setToolTip(QString::fromStdString(chart::PercentTooltip(result_.ElementPercent[e])));
+}
+
+void frmMain::Clear() {
+  for (QLineEdit* box : {static_cast<QLineEdit*>(Text1), static_cast<QLineEdit*>(Text2),
+                         static_cast<QLineEdit*>(Text3), static_cast<QLineEdit*>(Text4),
+                         static_cast<QLineEdit*>(Text5), static_cast<QLineEdit*>(Text6),
+                         static_cast<QLineEdit*>(Text7)}) {
+    box->clear();
+  }
+  Combo1->setCurrentIndex(0);
+  latitude_ = 0.0;
+
+  for (QLabel* picture : {static_cast<QLabel*>(Picture1), static_cast<QLabel*>(Picture2),
+                          static_cast<QLabel*>(Image1), Image2, Image3}) {
+    picture->clear();
+  }
+  Picture1->setToolTip(tr("Sun Sign"));
+  Picture2->setToolTip(tr("Major Arcana"));
+
+  for (QLabel* label :
+       {static_cast<QLabel*>(Label25), Label15, Label10, static_cast<QLabel*>(Label9),
+        static_cast<QLabel*>(Label26), static_cast<QLabel*>(Label27), Label23, Label16, Label6}) {
+    label->clear();
+  }
+  for (QLineEdit* box : {Text8, Text9, Text11}) {
+    box->clear();
+    box->setToolTip(QString());
+  }
+
+  SetLatitudeCaption(QStringLiteral("0\u00B0"));
+  Text12->clear();
+  Text13->clear();
+  Text14->clear();
+  Label31->clear();
+  Label29->clear();
+  Label4->clear();
+
+  Text1->setFocus();
+  Label3->setText(QStringLiteral("~"));
+  Label41->setText(QStringLiteral("~"));
+  StopBlink();
+
+  for (const ElementBar& b : bars_) {
+    b.bar->hide();
+    b.shadow->hide();
+    b.clickArea->setToolTip(QString());
+  }
+  Label37->clear();
+  Label39->clear();
+  Label15->setToolTip(QString());
+
+  for (std::size_t e = 1; e <= 4; ++e) {
+    result_.ElementPercent[e] = 0.0F;
+  }
+  result_.PrimaryModalityText = {};
+  result_.PrimaryElementText = {};
+  SetPlanetSignsEnabled(false);
+  SetSummaryEnabled(false);
+}
+
+void frmMain::ApplyPickedLatitude(float yDegree) {
+  latitude_ = yDegree;
+  const double whole = std::abs(std::floor(latitude_));
+  const QString suffix = latitude_ < 0   ? QStringLiteral("\u00B0S")
+                         : latitude_ > 0 ? QStringLiteral("\u00B0N")
+                                         : QString();
+  SetLatitudeCaption(QString::number(static_cast<long long>(whole)) + suffix);
+  CalculateChart();
+  Text12->setFocus();
+  StopBlink();
+}
+
+void frmMain::PlanetSignsClosed() {
+  Text1->setFocus();
+}
+
+void frmMain::SetLatitudeCaption(const QString& text) {
+  Label32->setText(text);
+  Label32->setAccessibleDescription(text);
+}
+
+void frmMain::StopBlink() {
+  Timer1->stop();
+  SetTextColour(Label32, kLatitudeNormal);
+}
+
+void frmMain::Blink() {
+  SetTextColour(Label32, blinkState_ ? QColor(Qt::white) : kLatitudeNormal);
+  blinkState_ = !blinkState_;
+}
+
+void frmMain::SetSummaryEnabled(bool enabled) {
+  Command10->setEnabled(enabled);
+  SetButtonBack(Command10, enabled ? kButtonEnabled : kButtonDisabled);
+}
+
+void frmMain::SetPlanetSignsEnabled(bool enabled) {
+  Command8->setEnabled(enabled);
+  SetButtonBack(Command8, enabled ? kButtonEnabled : kButtonDisabled);
+}
+
+void frmMain::ZoneChanged(int value) {
+  zoneOffset_ = static_cast<std::int16_t>(13 - value);
+  Label45->setText(zoneOffset_ < 0 ? QStringLiteral("-") : QStringLiteral("+"));
+  Label46->setText(QStringLiteral("%1").arg(std::abs(zoneOffset_), 2, 10, QLatin1Char('0')));
+  CalculateChart();
+  Text12->setFocus();
+}
+
+void frmMain::LmtChanged(int value) {
+  lmtCorrection_ = static_cast<std::int16_t>(4 - value);
+  Label44->setText(lmtCorrection_ < 0 ? QStringLiteral("-") : QStringLiteral("+"));
+  Label42->setText(QString::number(std::abs(lmtCorrection_)));
+  CalculateChart();
+  Text12->setFocus();
+}
+
+void frmMain::DateEdited() {
+  latitude_ = 0.0;
+  SetLatitudeCaption(QStringLiteral("0\u00B0"));
+}
+
+void frmMain::NameEdited(const QString& text) {
+  if (chart::TrimBlanks(text.toStdString()).empty()) {
+    Text3->clear();
+    Text5->clear();
+    SetSummaryEnabled(false);
+  }
+}
+
+void frmMain::TimeBoxLeft() {
+  if (!Label31->text().isEmpty() && Text12->text().isEmpty()) {
+    CalculateChart();
+    Label31->clear();
+    Label29->clear();
+    Label4->clear();
+  }
+}
+
+void frmMain::NumberBoxClicked(QLineEdit* box, int mode) {
+  const double number = std::nearbyint(chart::LeadingNumber(box->text().toStdString()));
+  if (number > 0) {
+    services_.OpenNumberDocument(*this, static_cast<int>(number), mode);
+  }
+}
+
+void frmMain::ShowValuePopup(const chart::PopupText& text) {
+  auto* popup = new frmMAInfo(this);
+  popup->Show(text);
+}
+
+void frmMain::ShowNote(const std::string& note) {
+  auto* popup = new frmGInfo(this);
+  popup->Show(QString::fromStdString(note));
+}
+
+bool frmMain::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == Text12) {
+    if (event->type() == QEvent::KeyPress && !Timer1->isActive()) {
+      Timer1->start();
+    } else if (event->type() == QEvent::FocusOut) {
+      TimeBoxLeft();
+    }
+    return false;
+  }
+  auto* box = qobject_cast<QLineEdit*>(watched);
+  const bool click = event->type() == QEvent::MouseButtonRelease &&
+                     static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton;
+  const bool space =
+      event->type() == QEvent::KeyPress && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Space;
+  if (box && (click || space)) {
+    NumberBoxClicked(box, box == Text13 || box == Text14 ? 1 : 0);
+  }
+  return false;
+}
+
+void frmMain::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
+    // Calculate is the window's default command, unless another button has the focus.
+    auto* focused = qobject_cast<QPushButton*>(focusWidget());
+    (focused ? focused : Command1)->click();
+    return;
+  }
+  QWidget::keyPressEvent(event);
+}
+
+}  // namespace velmorix::ui

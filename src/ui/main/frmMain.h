@@ -1,0 +1,180 @@
+// The main window: the name and birth details above, every result of the reading below and
+// in the Sun panel on the right, the element bars along the bottom.
+#pragma once
+
+#include <QLineEdit>
+#include <QWidget>
+
+#include "chart/calculate_chart.h"
+#include "chart/interpretations.h"
+#include "chart/records.h"
+
+class QComboBox;
+class QFrame;
+class QLabel;
+class QPushButton;
+class QScrollBar;
+class QTimer;
+
+namespace velmorix::ui {
+
+class ClickLabel;
+class MessageBoxes;
+class frmMain;
+
+// What the main window asks of the rest of the program: message boxes and the windows it
+// opens. Each opener does nothing until its window exists.
+class MainWindowServices {
+ public:
+  virtual ~MainWindowServices() = default;
+  virtual MessageBoxes& Messages() = 0;
+  // Documents: a number above 0 (mode 1 for the life path), a sign in capitals, a decan.
+  virtual void OpenNumberDocument(frmMain& window, int number, int mode);
+  virtual void OpenSignDocument(frmMain& window, const QString& sign);
+  virtual void OpenDecanDocument(frmMain& window, int decanIndex, int mode);
+  // The latitude picker answers with frmMain::ApplyPickedLatitude.
+  virtual void OpenLatitudePicker(frmMain& window);
+  // The planet-signs window answers with frmMain::PlanetSignsClosed.
+  virtual void OpenPlanetSigns(frmMain& window);
+  virtual void OpenHelpChooser(frmMain& window);
+  virtual void OpenSummary(frmMain& window);
+  virtual void SelectSavedName(frmMain& window);
+  virtual void SaveName(frmMain& window);
+};
+
+// A text box that selects its first characters when it takes the focus.
+class FocusSelectLineEdit : public QLineEdit {
+  Q_OBJECT
+ public:
+  FocusSelectLineEdit(int selectLength, QWidget* parent);
+
+ protected:
+  void focusInEvent(QFocusEvent* event) override;
+
+ private:
+  int selectLength_;
+};
+
+class frmMain : public QWidget {
+  Q_OBJECT
+ public:
+  explicit frmMain(MainWindowServices& services, QWidget* parent = nullptr);
+
+  // The calculation as Calculate runs it: reads the inputs, shows the one message and
+  // every result.
+  void CalculateChart();
+  void Clear();
+  // The latitude the picker leaves when it closes, in degrees north.
+  void ApplyPickedLatitude(float yDegree);
+  void PlanetSignsClosed();
+
+  chart::BirthDetails Details() const;
+  const chart::ChartResult& Result() const { return result_; }
+
+ protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  struct ElementBar {
+    QFrame* bar;
+    QFrame* shadow;
+    ClickLabel* clickArea;
+    int element;
+  };
+
+  void BuildInputArea();
+  void BuildResultsArea();
+  void BuildSunPanel();
+  void BuildBars();
+  void ConnectEvents();
+
+  void ShowName();
+  void ShowSunDetails();
+  void ShowAscendant(int sign);
+  void ShowDayTitle();
+  void ShowBalanceBars();
+  void ShowPrimaries();
+  void SetLatitudeCaption(const QString& text);
+  void StopBlink();
+  void SetSummaryEnabled(bool enabled);
+  void SetPlanetSignsEnabled(bool enabled);
+
+  void ZoneChanged(int value);
+  void LmtChanged(int value);
+  void DateEdited();
+  void NameEdited(const QString& text);
+  void TimeBoxLeft();
+  void Blink();
+  void NumberBoxClicked(QLineEdit* box, int mode);
+  void ShowValuePopup(const chart::PopupText& text);
+  void ShowNote(const std::string& note);
+
+  MainWindowServices& services_;
+  chart::ChartResult result_;
+  std::int16_t zoneOffset_ = 0;
+  std::int16_t lmtCorrection_ = 0;
+  double latitude_ = 0.0;
+  bool blinkState_ = false;
+
+  // Inputs.
+  FocusSelectLineEdit* Text1;
+  FocusSelectLineEdit* Text2;
+  QComboBox* Combo1;
+  FocusSelectLineEdit* Text4;
+  FocusSelectLineEdit* Text12;
+  QLabel* Label45;
+  QLabel* Label46;
+  QScrollBar* VScroll2;
+  QLabel* Label44;
+  QLabel* Label42;
+  QScrollBar* VScroll1;
+  QLabel* Label32;
+  QPushButton* Command1;
+  QPushButton* Command2;
+  QPushButton* Command5;
+  QPushButton* Command6;
+  QPushButton* Command7;
+  QPushButton* Command8;
+  QPushButton* Command9;
+  QPushButton* Command10;
+  QTimer* Timer1;
+
+  // Results.
+  FocusSelectLineEdit* Text3;
+  FocusSelectLineEdit* Text5;
+  FocusSelectLineEdit* Text6;
+  FocusSelectLineEdit* Text7;
+  FocusSelectLineEdit* Text13;
+  FocusSelectLineEdit* Text14;
+  ClickLabel* Picture2;
+  ClickLabel* Label3;
+  QLabel* Label41;
+  ClickLabel* Label37;
+  ClickLabel* Label39;
+  ClickLabel* Label9;
+  ClickLabel* Label31;
+  ClickLabel* Label26;
+  ClickLabel* Label29;
+  ClickLabel* Label27;
+  ClickLabel* Label4;
+  QLabel* Label23;
+  QLineEdit* Text8;
+  QLabel* Label16;
+  QLineEdit* Text9;
+  QLineEdit* Text11;
+  QLabel* Label6;
+
+  // Sun panel.
+  ClickLabel* Picture1;
+  ClickLabel* Label25;
+  QLabel* Image3;
+  QLabel* Label15;
+  ClickLabel* Image1;
+  QLabel* Label10;
+  QLabel* Image2;
+
+  std::vector<ElementBar> bars_;
+};
+
+}  // namespace velmorix::ui

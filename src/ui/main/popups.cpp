@@ -1,0 +1,134 @@
+#include "ui/main/popups.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "ui/platform/look.h"
+
+namespace velmorix::ui {
+
+namespace {
+
+// A borderless-looking tool window without a caption text, centred on its owner.
+void SetUpPopup(QDialog* dialog, const QColor& background, const QString& accessibleName) {
+  dialog->setWindowFlags(Qt::Tool | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint |
+                         Qt::WindowTitleHint);
+  dialog->setWindowModality(Qt::WindowModal);
+  dialog->setAttribute(Qt::WA_DeleteOnClose);
+  dialog->setAccessibleName(accessibleName);
+  QPalette palette = dialog->palette();
+  palette.setColor(QPalette::Window, background);
+  dialog->setPalette(palette);
+  dialog->setAutoFillBackground(true);
+}
+
+QLabel* AddLabel(QDialog* dialog, QVBoxLayout* layout, const char* name, const QString& text,
+                 const QFont& font, const QColor& colour, Qt::Alignment alignment) {
+  auto* label = new QLabel(text, dialog);
+  label->setObjectName(QString::fromLatin1(name));
+  label->setFont(font);
+  label->setAlignment(alignment);
+  label->setWordWrap(true);
+  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  QPalette palette = label->palette();
+  palette.setColor(QPalette::WindowText, colour);
+  label->setPalette(palette);
+  layout->addWidget(label);
+  return label;
+}
+
+QFont Tahoma(double points, bool bold, bool italic) {
+  QFont font(QStringLiteral("Tahoma"));
+  font.setPointSizeF(points);
+  font.setBold(bold);
+  font.setItalic(italic);
+  return font;
+}
+
+void CentreOn(QDialog* dialog, QWidget* owner) {
+  dialog->adjustSize();
+  if (owner) {
+    const QPoint centre = owner->mapToGlobal(owner->rect().center());
+    dialog->move(centre - QPoint(dialog->width() / 2, dialog->height() / 2));
+  }
+}
+
+}  // namespace
+
+frmMAInfo::frmMAInfo(QWidget* owner) : QDialog(owner) {
+  setObjectName(QStringLiteral("frmMAInfo"));
+  SetUpPopup(this, QColor(0, 128, 0), tr("Explanation"));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(14, 12, 14, 14);
+  title_ = AddLabel(this, layout, "Label1", QStringLiteral("?"), Tahoma(9.75, true, true),
+                    QColor(255, 255, 128), Qt::AlignHCenter);
+  body_ = AddLabel(this, layout, "Label4", QStringLiteral("-"), Tahoma(9, false, false), Qt::white,
+                   Qt::AlignHCenter);
+  setFixedWidth(Twips(5400));
+}
+
+void frmMAInfo::Show(const chart::PopupText& text) {
+  title_->setText(QString::fromStdString(text.title));
+  if (text.body) {
+    body_->setText(QString::fromStdString(*text.body));
+  }
+  title_->setAccessibleName(title_->text());
+  body_->setAccessibleName(body_->text());
+  CentreOn(this, parentWidget());
+  open();
+}
+
+frmGInfo::frmGInfo(QWidget* owner) : QDialog(owner) {
+  setObjectName(QStringLiteral("frmGInfo"));
+  SetUpPopup(this, QColor(255, 255, 192), tr("Note"));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(12, 10, 12, 12);
+  QFont arial(QStringLiteral("Arial"));
+  arial.setPointSizeF(8.25);
+  body_ = AddLabel(this, layout, "Label1", QStringLiteral("?"), arial, Qt::black,
+                   Qt::AlignLeft | Qt::AlignTop);
+  setFixedWidth(Twips(5400));
+}
+
+void frmGInfo::Show(const QString& note) {
+  body_->setText(note);
+  body_->setAccessibleName(note);
+  CentreOn(this, parentWidget());
+  open();
+}
+
+frmDayInfo::frmDayInfo(QWidget* owner) : QDialog(owner) {
+  setObjectName(QStringLiteral("frmDayInfo"));
+  SetUpPopup(this, QColor(0, 128, 0), tr("Birthday"));
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(14, 12, 14, 14);
+  const QFont heading = Tahoma(9, true, true);
+  AddLabel(this, layout, "Label1", tr("Strengths"), heading, QColor(255, 255, 128),
+           Qt::AlignHCenter);
+  strengths_ = AddLabel(this, layout, "Label4", QStringLiteral("-"), Tahoma(9, true, false),
+                        Qt::white, Qt::AlignHCenter);
+  layout->addSpacing(6);
+  AddLabel(this, layout, "Label2", tr("Weaknesses"), heading, QColor(255, 255, 128),
+           Qt::AlignHCenter);
+  weaknesses_ = AddLabel(this, layout, "Label5", QStringLiteral("-"), Tahoma(9, true, false),
+                         Qt::white, Qt::AlignHCenter);
+  layout->addSpacing(6);
+  AddLabel(this, layout, "Label3", tr("Meditation"), heading, QColor(255, 255, 192),
+           Qt::AlignHCenter);
+  meditation_ = AddLabel(this, layout, "Label6", QStringLiteral("-"), Tahoma(9, true, true),
+                         QColor(0, 255, 0), Qt::AlignHCenter);
+  setFixedWidth(Twips(5400));
+}
+
+void frmDayInfo::Show(const chart::BirthdayText& text) {
+  strengths_->setText(QString::fromStdString(text.strengths));
+  weaknesses_->setText(QString::fromStdString(text.weaknesses));
+  meditation_->setText(QString::fromStdString(text.meditation));
+  for (QLabel* label : {strengths_, weaknesses_, meditation_}) {
+    label->setAccessibleName(label->text());
+  }
+  CentreOn(this, parentWidget());
+  open();
+}
+
+}  // namespace velmorix::ui

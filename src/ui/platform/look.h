@@ -1,0 +1,46 @@
+// Shared look of the windows: twips, colours written as the form designer writes them, the
+// fonts, the pictures, and captions that react to clicks.
+#pragma once
+
+#include <QColor>
+#include <QLabel>
+#include <QPixmap>
+#include <QString>
+
+namespace velmorix::ui {
+
+// 15 twips make one pixel at 96 dots per inch; Qt scales pixels on other screens.
+inline int Twips(double twips) {
+  return qRound(twips / 15.0);
+}
+
+// A colour written &HBBGGRR.
+inline QColor FromBgr(unsigned bgr) {
+  return QColor(static_cast<int>(bgr & 0xFF), static_cast<int>((bgr >> 8) & 0xFF),
+                static_cast<int>((bgr >> 16) & 0xFF));
+}
+
+// Registers the fonts the windows ask for: Tahoma (a metric-close copy where the system has
+// one, otherwise DejaVu Sans) and Arial (Liberation Sans).
+void InstallFonts();
+
+// A picture of content/pictures (compiled in) drawn at the given size in pixels.
+QPixmap Picture(const QString& fileName, QSize size);
+
+// A caption or picture that reports clicks, also from the keyboard (Space or Enter while it
+// has the focus, which Tab gives it).
+class ClickLabel : public QLabel {
+  Q_OBJECT
+ public:
+  explicit ClickLabel(QWidget* parent);
+
+ signals:
+  void clicked();
+
+ protected:
+  void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void paintEvent(QPaintEvent* event) override;
+};
+
+}  // namespace velmorix::ui

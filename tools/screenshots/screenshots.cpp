@@ -1,0 +1,113 @@
+// Renders every window of the program to PNG files, for a person to look at:
+// velmorix-screenshots OUTPUT_FOLDER
+#include <QApplication>
+#include <QComboBox>
+#include <QDialog>
+#include <QDir>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+#include <cstdio>
+
+#include "ui/main/frmMain.h"
+#include "ui/platform/look.h"
+#include "ui/platform/message_boxes.h"
+
+namespace {
+
+using velmorix::ui::ClickLabel;
+using velmorix::ui::frmMain;
+using velmorix::ui::MessageBoxes;
+
+// Shows each message as a real message box long enough to photograph it, then closes it.
+class PhotographedMessages : public MessageBoxes {
+ public:
+  explicit PhotographedMessages(QString folder) : folder_(std::move(folder)) {}
+  void Show(QWidget* owner, const QString& text, Icon icon, const QString& title) override {
+    QMessageBox box(owner);
+    box.setWindowTitle(title);
+    box.setText(text);
+    box.setIcon(icon == Icon::Exclamation ? QMessageBox::Warning : QMessageBox::NoIcon);
+    box.show();
+    QTest::qWait(200);
+    box.grab().save(folder_ + QStringLiteral("/message-%1.png").arg(++count_));
+  }
+
+ private:
+  QString folder_;
+  int count_ = 0;
+};
+
+class Services : public velmorix::ui::MainWindowServices {
+ public:
+  explicit Services(const QString& folder) : messages_(folder) {}
+  MessageBoxes& Messages() override { return messages_; }
+
+ private:
+  PhotographedMessages messages_;
+};
+
+void Save(QWidget* widget, const QString& path) {
+  QTest::qWait(150);
+  if (!widget->grab().save(path)) {
+    std::fprintf(stderr, "could not write %s\n", qPrintable(path));
+  } else {
+    std::printf("%s\n", qPrintable(path));
+  }
+}
+
+// Clicks a caption of the window and photographs the popup it opens.
+void PhotographPopup(frmMain& window, const char* trigger, const QString& path) {
+  auto* label = window.findChild<ClickLabel*>(QString::fromLatin1(trigger));
+  QTest::mouseClick(label, Qt::LeftButton);
+  QTest::qWait(150);
+  for (QDialog* dialog : window.findChildren<QDialog*>()) {
+    if (dialog->isVisible()) {
+      Save(dialog, path);
+      dialog->close();
+    }
+  }
+  QTest::qWait(100);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  QApplication app(argc, argv);
+  velmorix::ui::InstallFonts();
+  const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
+  QDir().mkpath(folder);
+
+  Services services(folder);
+  frmMain window(services);
+  window.show();
+  if (!QTest::qWaitForWindowExposed(&window)) {
+    std::fprintf(stderr, "the window did not appear\n");
+    return 1;
+  }
+  Save(&window, folder + QStringLiteral("/main-empty.png"));
+
+  QTest::keyClicks(window.findChild<QLineEdit*>(QStringLiteral("Text1")),
+                   QStringLiteral("John Smith"));
+  QTest::keyClicks(window.findChild<QLineEdit*>(QStringLiteral("Text2")), QStringLiteral("22"));
+  window.findChild<QComboBox*>(QStringLiteral("Combo1"))->setCurrentIndex(11);
+  QTest::keyClicks(window.findChild<QLineEdit*>(QStringLiteral("Text4")), QStringLiteral("1972"));
+  QTest::keyClicks(window.findChild<QLineEdit*>(QStringLiteral("Text12")), QStringLiteral("11:45"));
+  window.findChild<QScrollBar*>(QStringLiteral("VScroll2"))->setValue(11);  // GMT +02
+  window.ApplyPickedLatitude(51.5F);
+  Save(&window, folder + QStringLiteral("/main-reading.png"));
+
+  PhotographPopup(window, "Label37", folder + QStringLiteral("/popup-value.png"));
+  PhotographPopup(window, "Label5", folder + QStringLiteral("/popup-note.png"));
+  PhotographPopup(window, "Label3", folder + QStringLiteral("/popup-birthday.png"));
+  PhotographPopup(window, "Picture2", folder + QStringLiteral("/popup-card.png"));
+
+  auto* day = window.findChild<QLineEdit*>(QStringLiteral("Text2"));
+  day->setText(QStringLiteral("31"));
+  window.findChild<QComboBox*>(QStringLiteral("Combo1"))->setCurrentIndex(4);
+  window.findChild<QPushButton*>(QStringLiteral("Command1"))->click();
+  Save(&window, folder + QStringLiteral("/main-invalid-date.png"));
+  return 0;
+}
