@@ -1,0 +1,428 @@
+// The main window driven as a person drives it: typing, Enter, clicks, the scroll bars and
+// the timer, with the captions, tooltips, states and messages that follow.
+#include <QComboBox>
+#include <QDialog>
+#include <QFrame>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTimer>
+#include <QtTest>
+#include <cmath>
+#include <vector>
+
+#include "chart/balance.h"
+#include "chart/interpretations.h"
+#include "tables/birthday_tables.h"
+#include "tables/number_tables.h"
+#include "tables/sign_tables.h"
+#include "ui/main/frmMain.h"
+#include "ui/platform/look.h"
+#include "ui/platform/message_boxes.h"
+
+using namespace velmorix;
+using ui::ClickLabel;
+using ui::frmMain;
+
+namespace {
+
+struct Shown {
+  QString text;
+  ui::MessageBoxes::Icon icon;
+  QString title;
+};
+
+class RecordingMessages : public ui::MessageBoxes {
+ public:
+  void Show(QWidget*, const QString& text, Icon icon, const QString& title) override {
+    shown.push_back({text, icon, title});
+  }
+  std::vector<Shown> shown;
+};
+
+class RecordingServices : public ui::MainWindowServices {
+ public:
+  ui::MessageBoxes& Messages() override { return messages; }
+  void OpenNumberDocument(frmMain&, int number, int mode) override {
+    opened << QStringLiteral("number %1 mode %2").arg(number).arg(mode);
+  }
+  void OpenSignDocument(frmMain&, const QString& sign) override { opened << QStringLiteral("sign ") + sign; }
+  void OpenDecanDocument(frmMain&, int decan, int mode) override {
+    opened << QStringLiteral("decan %1 mode %2").arg(decan).arg(mode);
+  }
+  void OpenPlanetSigns(frmMain&) override { opened << QStringLiteral("planet signs"); }
+  RecordingMessages messages;
+  QStringList opened;
+};
+
+}  // namespace
+
+class MainWindowTest : public QObject {
+  Q_OBJECT
+
+ private:
+  RecordingServices* services_ = nullptr;
+  frmMain* window_ = nullptr;
+
+  template <typename T = QWidget>
+  T* Get(const char* name) {
+    auto* widget = window_->findChild<T*>(QString::fromLatin1(name));
+    if (!widget) qFatal("no control %s", name);
+    return widget;
+  }
+  QString Caption(const char* name) { return Get<QLabel>(name)->text(); }
+  QString Box(const char* name) { return Get<QLineEdit>(name)->text(); }
+
+  void Type(const char* box, const QString& text) {
+    auto* edit = Get<QLineEdit>(box);
+    edit->setFocus();
+    edit->selectAll();
+    QTest::keyClick(edit, Qt::Key_Delete);
+    QTest::keyClicks(edit, text);
+  }
+
+  // Types a reading into the boxes and presses Enter in the last one.
+  void Enter(const QString& name, const QString& day, int month, const QString& year,
+             const QString& time) {
+    Type("Text1", name);
+    Type("Text2", day);
+    Get<QComboBox>("Combo1")->setCurrentIndex(month);
+    Type("Text4", year);
+    Type("Text12", time);
+    QTest::keyClick(Get("Text12"), Qt::Key_Return);
+  }
+
+  QDialog* OpenDialog() {
+    for (QDialog* dialog : window_->findChildren<QDialog*>()) {
+      if (dialog->isVisible()) return dialog;
+    }
+    return nullptr;
+  }
+
+  void CloseDialogs() {
+    for (QDialog* dialog : window_->findChildren<QDialog*>()) dialog->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+
+ private slots:
+  void init() {
+    services_ = new RecordingServices;
+    window_ = new frmMain(*services_);
+    window_->show();
+    QVERIFY(QTest::qWaitForWindowExposed(window_));
+  }
+
+  void cleanup() {
+    delete window_;
+    delete services_;
+  }
+
+  void startsEmptyWithItsDesignedState() {
+    QCOMPARE(window_->windowTitle(), QStringLiteral(" Velmorix"));
+    QCOMPARE(window_->size(), QSize(670, 508));  // 10050 x 7620 twips
+    auto* month = Get<QComboBox>("Combo1");
+    QCOMPARE(month->count(), 13);
+    QCOMPARE(month->itemText(0), QString());
+    QCOMPARE(month->itemText(12), QStringLiteral("December"));
+    QCOMPARE(month->currentIndex(), -1);
+    QCOMPARE(Caption("Label32"), QStringLiteral("0\u00B0"));
+    QCOMPARE(Caption("Label45") + Caption("Label46"), QStringLiteral("+00"));
+    QCOMPARE(Caption("Label44") + Caption("Label42"), QStringLiteral("+0"));
+    QCOMPARE(Caption("Label3"), QStringLiteral("~"));
+    QVERIFY(!Get("Command8")->isEnabled());
+    QVERIFY(!Get("Command10")->isEnabled());
+    QVERIFY(!Get("Shape2")->isVisible());
+    QCOMPARE(Get("Text12")->toolTip(), QStringLiteral("HH:MM (Use 24-Hr format, i.e: 13:15)"));
+    QCOMPARE(Get("Picture2")->toolTip(), QStringLiteral("Major Arcana"));
+    QCOMPARE(Get("Command9")->toolTip(), QStringLiteral("Help & About..."));
+    QCOMPARE(Get("Label21")->toolTip(), QStringLiteral("Set Time Zone"));
+    QCOMPARE(Get("Label42")->toolTip(), QStringLiteral("Adjust closer to LMT"));
+    for (QWidget* control : window_->findChildren<QWidget*>()) {
+      if (qobject_cast<QLineEdit*>(control) || qobject_cast<QPushButton*>(control) ||
+          qobject_cast<ClickLabel*>(control) || qobject_cast<QScrollBar*>(control)) {
+        QVERIFY2(!control->accessibleName().isEmpty(), qPrintable(control->objectName()));
+      }
+    }
+  }
+
+  void aFullReadingShowsEveryResult() {
+    Enter(QStringLiteral("John Smith"), QStringLiteral("22"), 11, QStringLiteral("1972"),
+          QStringLiteral("11:45"));
+    QVERIFY(services_->messages.shown.empty());
+    const chart::ChartResult& r = window_->Result();
+    QVERIFY(r.InputsValid);
+    QCOMPARE(Box("Text3") + "/" + Box("Text5"), QStringLiteral("8/17"));
+    QCOMPARE(Box("Text6") + "/" + Box("Text7"), QStringLiteral("4/22"));
+    QCOMPARE(Box("Text14") + "/" + Box("Text13"), QStringLiteral("7/43"));
+    QCOMPARE(Get("Picture2")->toolTip(), QStringLiteral("The Fool"));
+    QVERIFY(!Get<QLabel>("Picture2")->pixmap().isNull());
+    QCOMPARE(Caption("Label9"), QStringLiteral("SAGITTARIUS"));
+    QCOMPARE(Get("Picture1")->toolTip(), QStringLiteral("Sagittarius"));
+    QCOMPARE(Caption("Label26"), QStringLiteral("MUTABLE"));
+    QCOMPARE(Caption("Label27"), QStringLiteral("FIRE"));
+    QCOMPARE(Caption("Label10"), QStringLiteral("JUPITER"));
+    QCOMPARE(Caption("Label15"), QStringLiteral("3"));
+    QCOMPARE(Get("Label15")->toolTip(), QStringLiteral("Power, Self-expression, Generative force"));
+    QCOMPARE(Caption("Label25"), QString::fromUtf8(tables::DecanName[static_cast<std::size_t>(r.DecanIndex)].data()));
+    QCOMPARE(Caption("Label23"), QStringLiteral("Turquoise"));
+    QCOMPARE(Box("Text11"), QStringLiteral("Spinach"));
+    QCOMPARE(Caption("Label6"), QStringLiteral("January, February, July, August, September"));
+    QVERIFY(!Caption("Label31").isEmpty());
+    QVERIFY(!Caption("Label29").isEmpty());
+    QVERIFY(!Caption("Label4").isEmpty());
+    const QString title = QStringLiteral("~ ") + QString::fromUtf8(tables::DayTitle(22, 11).data()) + " ~";
+    QCOMPARE(Caption("Label3"), title);
+    QCOMPARE(Caption("Label41"), title);
+    QVERIFY(Get("Command8")->isEnabled());
+    QVERIFY(Get("Command10")->isEnabled());
+
+    // The bars: 1755 twips for 100 %, tooltips the whole percent.
+    const std::pair<const char*, int> bars[] = {{"Shape2", 1}, {"Shape7", 3}, {"Shape6", 4}, {"Shape5", 2}};
+    const char* images[] = {"Image7", "Image6", "Image5", "Image4"};
+    for (std::size_t i = 0; i < 4; ++i) {
+      const float p = r.ElementPercent[static_cast<std::size_t>(bars[i].second)];
+      QVERIFY(Get(bars[i].first)->isVisible());
+      QCOMPARE(Get(bars[i].first)->width(), ui::Twips(p * 1755.0 / 100.0));
+      QCOMPARE(Get(images[i])->toolTip(), QString::number(static_cast<int>(std::floor(p))) + "%");
+    }
+    QCOMPARE(Caption("Label37"), QString::fromStdString(chart::ToUpperAscii(
+                                     tables::ModalityName[static_cast<std::size_t>(r.PrimaryModality)])));
+    QCOMPARE(Get("Label39")->toolTip(),
+             QString::fromStdString(chart::PercentTooltip(r.ElementPercent[static_cast<std::size_t>(r.PrimaryElement)])));
+  }
+
+  void messagesOfTheBirthDetails_data() {
+    QTest::addColumn<QString>("day");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<QString>("year");
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<QString>("message");
+    QTest::addColumn<bool>("exclamation");
+    QTest::addColumn<QString>("focus");
+    QTest::newRow("31 April") << "31" << 4 << "2000" << "" << "Please enter a valid day" << true << "Text2";
+    QTest::newRow("blank month entry") << "5" << 0 << "2000" << "" << "Please enter a valid day" << true << "Text2";
+    QTest::newRow("day 0") << "0" << 1 << "2000" << "" << "Please enter a valid date" << true << "Text2";
+    QTest::newRow("year 12000") << "5" << 1 << "12000" << "" << "Please enter a valid date" << true << "Text2";
+    QTest::newRow("year 1899") << "5" << 1 << "1899" << "" << "Only dates from 1900-2099 are accepted" << false << "Text4";
+    QTest::newRow("29 February 2001") << "29" << 2 << "2001" << "" << "Please enter a valid date" << true << "Text1";
+    QTest::newRow("AM/PM time") << "5" << 1 << "2000" << "7:30pm"
+                                << "Please use 24-hour format (i.e. 13:15), not AM/PM format..." << true << "Text12";
+    QTest::newRow("hour 730") << "5" << 1 << "2000" << "0730" << "Please enter a valid time" << true << "Text12";
+    QTest::newRow("minute 75") << "5" << 1 << "2000" << "23:75" << "Please enter a valid time" << true << "Text12";
+    QTest::newRow("no month chosen") << "5" << -1 << "2000" << "" << "" << false << "Text1";
+    QTest::newRow("valid") << "29" << 2 << "2000" << "13:15" << "" << false << "Text1";
+  }
+
+  void messagesOfTheBirthDetails() {
+    QFETCH(QString, day);
+    QFETCH(int, month);
+    QFETCH(QString, year);
+    QFETCH(QString, time);
+    QFETCH(QString, message);
+    QFETCH(bool, exclamation);
+    QFETCH(QString, focus);
+    Enter(QStringLiteral("Ann"), day, month, year, time);
+    if (message.isEmpty()) {
+      QVERIFY(services_->messages.shown.empty());
+    } else {
+      QCOMPARE(services_->messages.shown.size(), std::size_t{1});
+      const Shown& shown = services_->messages.shown.front();
+      QCOMPARE(shown.text, message);
+      QCOMPARE(shown.title, QStringLiteral("Velmorix"));
+      QCOMPARE(shown.icon == ui::MessageBoxes::Icon::Exclamation, exclamation);
+    }
+    QCOMPARE(QApplication::focusWidget()->objectName(), focus);
+  }
+
+  void aRejectedDateLeavesTheResultsShown() {
+    Enter(QStringLiteral("John Smith"), QStringLiteral("22"), 11, QStringLiteral("1972"), QString());
+    const QString sign = Caption("Label9");
+    const int fireWidth = Get("Shape2")->width();
+    Enter(QStringLiteral("Ann Lee"), QStringLiteral("31"), 4, QStringLiteral("1972"), QString());
+    QCOMPARE(Caption("Label9"), sign);
+    QCOMPARE(Get("Shape2")->width(), fireWidth);
+    QCOMPARE(Box("Text6"), QStringLiteral("4"));
+    QCOMPARE(Box("Text3"), QStringLiteral("6"));  // the name numbers follow the new name
+  }
+
+  void withoutATimeThereIsNoAscendant() {
+    Enter(QString(), QStringLiteral("22"), 11, QStringLiteral("1972"), QString());
+    QCOMPARE(Caption("Label31"), QString());
+    QVERIFY(Get("Command8")->isEnabled());
+    QVERIFY(!Get("Command10")->isEnabled());  // no name, no summary
+  }
+
+  void clearingTheTimeHidesTheAscendantWhenTheBoxIsLeft() {
+    Enter(QStringLiteral("Ann"), QStringLiteral("3"), 7, QStringLiteral("1985"), QStringLiteral("6:20"));
+    QVERIFY(!Caption("Label31").isEmpty());
+    Type("Text12", QString());
+    Get("Text2")->setFocus();
+    QCOMPARE(Caption("Label31"), QString());
+    QCOMPARE(Caption("Label29"), QString());
+    QCOMPARE(Caption("Label4"), QString());
+  }
+
+  void scrollBarsSetTheZoneAndTheCorrection() {
+    Enter(QStringLiteral("Ann"), QStringLiteral("1"), 3, QStringLiteral("2000"), QStringLiteral("01:00"));
+    auto* zone = Get<QScrollBar>("VScroll2");
+    zone->setValue(11);
+    QCOMPARE(Caption("Label45") + Caption("Label46"), QStringLiteral("+02"));
+    QCOMPARE(QString::fromStdString(window_->Result().UniversalBirthTime.ToIsoText()),
+             QStringLiteral("2000-02-29 23:00:00"));
+    QCOMPARE(QApplication::focusWidget(), Get("Text12"));
+    zone->setValue(25);
+    QCOMPARE(Caption("Label45") + Caption("Label46"), QStringLiteral("-12"));
+    auto* lmt = Get<QScrollBar>("VScroll1");
+    lmt->setValue(1);
+    QCOMPARE(Caption("Label44") + Caption("Label42"), QStringLiteral("+3"));
+    QCOMPARE(window_->Result().BirthHour, std::int16_t{4});
+    lmt->setValue(7);
+    QCOMPARE(Caption("Label44") + Caption("Label42"), QStringLiteral("-3"));
+  }
+
+  void latitudeCaptionAndItsReset() {
+    window_->ApplyPickedLatitude(-33.7F);
+    QCOMPARE(Caption("Label32"), QStringLiteral("34\u00B0S"));
+    window_->ApplyPickedLatitude(33.7F);
+    QCOMPARE(Caption("Label32"), QStringLiteral("33\u00B0N"));
+    window_->ApplyPickedLatitude(0.0F);
+    QCOMPARE(Caption("Label32"), QStringLiteral("0"));
+    window_->ApplyPickedLatitude(12.0F);
+    Type("Text4", QStringLiteral("1990"));
+    QCOMPARE(Caption("Label32"), QStringLiteral("0\u00B0"));
+    QCOMPARE(window_->Details().Latitude, 0.0);
+  }
+
+  void typingATimeBlinksTheLatitudeUntilCalculate() {
+    auto* timer = window_->findChild<QTimer*>(QStringLiteral("Timer1"));
+    QCOMPARE(timer->interval(), 350);
+    QVERIFY(!timer->isActive());
+    QTest::keyClicks(Get("Text12"), QStringLiteral("1"));
+    QVERIFY(timer->isActive());
+    // The first tick keeps the light green, the second turns it white.
+    QTRY_COMPARE_WITH_TIMEOUT(Get("Label32")->palette().color(QPalette::WindowText), QColor(Qt::white), 2000);
+    QTest::mouseClick(Get("Command1"), Qt::LeftButton);
+    QVERIFY(!timer->isActive());
+    QCOMPARE(Get("Label32")->palette().color(QPalette::WindowText), QColor(128, 255, 128));
+  }
+
+  void emptyingTheNameEmptiesItsNumbersAndDisablesSummary() {
+    Enter(QStringLiteral("John Smith"), QStringLiteral("22"), 11, QStringLiteral("1972"), QString());
+    QVERIFY(Get("Command10")->isEnabled());
+    Type("Text1", QStringLiteral("   "));
+    QCOMPARE(Box("Text3"), QString());
+    QCOMPARE(Box("Text5"), QString());
+    QVERIFY(!Get("Command10")->isEnabled());
+    QCOMPARE(Box("Text6"), QStringLiteral("4"));  // no calculation ran
+  }
+
+  void clearEmptiesTheWindowAndChoosesTheBlankMonth() {
+    Enter(QStringLiteral("John Smith"), QStringLiteral("22"), 11, QStringLiteral("1972"), QStringLiteral("11:45"));
+    QTest::mouseClick(Get("Command2"), Qt::LeftButton);
+    QCOMPARE(Get<QComboBox>("Combo1")->currentIndex(), 0);
+    for (const char* box : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text12", "Text13", "Text14"}) {
+      QCOMPARE(Box(box), QString());
+    }
+    for (const char* caption : {"Label9", "Label25", "Label31", "Label37", "Label39", "Label15"}) {
+      QCOMPARE(Caption(caption), QString());
+    }
+    QCOMPARE(Caption("Label3"), QStringLiteral("~"));
+    QCOMPARE(Get("Picture2")->toolTip(), QStringLiteral("Major Arcana"));
+    QVERIFY(!Get("Shape2")->isVisible());
+    QCOMPARE(Get("Image7")->toolTip(), QString());
+    QVERIFY(!Get("Command8")->isEnabled());
+    QCOMPARE(window_->Result().ElementPercent[1], 0.0F);
+    // The blank month is chosen now, so a day and a year alone are refused.
+    Type("Text2", QStringLiteral("5"));
+    Type("Text4", QStringLiteral("2000"));
+    QTest::keyClick(Get("Text4"), Qt::Key_Enter);
+    QCOMPARE(services_->messages.shown.back().text, QStringLiteral("Please enter a valid day"));
+  }
+
+  void clicksOpenDocuments() {
+    Enter(QStringLiteral("John Smith"), QStringLiteral("5"), 11, QStringLiteral("1972"), QStringLiteral("11:45"));
+    QTest::mouseClick(Get("Text3"), Qt::LeftButton);
+    QTest::mouseClick(Get("Text13"), Qt::LeftButton);
+    QTest::mouseClick(Get("Text7"), Qt::LeftButton);  // empty: day 5 has no compound
+    QTest::mouseClick(Get("Label9"), Qt::LeftButton);
+    QTest::mouseClick(Get("Label25"), Qt::LeftButton);
+    const int decan = window_->Result().DecanIndex;
+    QCOMPARE(services_->opened,
+             (QStringList{"number 8 mode 0", QStringLiteral("number %1 mode 1").arg(Box("Text13")),
+                          "sign SCORPIO", QStringLiteral("decan %1 mode 0").arg(decan)}));
+    QTest::mouseClick(Get("Command8"), Qt::LeftButton);
+    QCOMPARE(services_->opened.back(), QStringLiteral("planet signs"));
+  }
+
+  void popupsExplainResultsAndHeadings() {
+    // Before a reading the card and the bars explain nothing; the notes always open.
+    QTest::mouseClick(Get("Picture2"), Qt::LeftButton);
+    QTest::mouseClick(Get("Image7"), Qt::LeftButton);
+    QVERIFY(!OpenDialog());
+    QTest::mouseClick(Get("Label5"), Qt::LeftButton);
+    QDialog* note = OpenDialog();
+    QVERIFY(note);
+    QCOMPARE(note->objectName(), QStringLiteral("frmGInfo"));
+    QCOMPARE(note->findChild<QLabel*>("Label1")->text(), QString::fromStdString(chart::SunSignNote()));
+    QVERIFY(note->isModal() || note->windowModality() != Qt::NonModal);
+    QTest::keyClick(note, Qt::Key_Escape);
+    QVERIFY(!OpenDialog());
+    CloseDialogs();
+
+    Enter(QStringLiteral("John Smith"), QStringLiteral("22"), 11, QStringLiteral("1972"), QStringLiteral("11:45"));
+    const chart::ChartResult& r = window_->Result();
+    QTest::mouseClick(Get("Label37"), Qt::LeftButton);
+    QDialog* value = OpenDialog();
+    QCOMPARE(value->objectName(), QStringLiteral("frmMAInfo"));
+    const auto m = static_cast<std::size_t>(r.PrimaryModality);
+    const chart::PopupText expected = chart::PrimaryModalityPopup(r.PrimaryModality, r.ModalityPercent[m]);
+    QCOMPARE(value->findChild<QLabel*>("Label1")->text(), QString::fromStdString(expected.title));
+    QCOMPARE(value->findChild<QLabel*>("Label4")->text(), QString::fromStdString(*expected.body));
+    CloseDialogs();
+
+    QTest::mouseClick(Get("Picture2"), Qt::LeftButton);
+    QCOMPARE(OpenDialog()->findChild<QLabel*>("Label1")->text(), QStringLiteral("The Fool"));
+    CloseDialogs();
+
+    QTest::mouseClick(Get("Label3"), Qt::LeftButton);
+    QDialog* birthday = OpenDialog();
+    QCOMPARE(birthday->objectName(), QStringLiteral("frmDayInfo"));
+    const chart::BirthdayText text = chart::BirthdayPopup(22, 11);
+    QCOMPARE(birthday->findChild<QLabel*>("Label4")->text(), QString::fromStdString(text.strengths));
+    QCOMPARE(birthday->findChild<QLabel*>("Label6")->text(), QString::fromStdString(text.meditation));
+    CloseDialogs();
+
+    QTest::mouseClick(Get("Label26"), Qt::LeftButton);  // MUTABLE
+    QCOMPARE(OpenDialog()->findChild<QLabel*>("Label1")->text(), QStringLiteral("THE MUTABLE MODALITY"));
+    CloseDialogs();
+    QTest::mouseClick(Get("Image1"), Qt::LeftButton);
+    QCOMPARE(OpenDialog()->findChild<QLabel*>("Label1")->text(), QStringLiteral("JUPITER"));
+    CloseDialogs();
+    QTest::mouseClick(Get("Label24"), Qt::LeftButton);
+    QVERIFY(OpenDialog()->findChild<QLabel*>("Label1")->text().contains("gives staying power"));
+    CloseDialogs();
+  }
+
+  void enterPressesTheFocusedButtonOrCalculates() {
+    Type("Text1", QStringLiteral("Ann"));
+    Get("Command2")->setFocus();
+    QTest::keyClick(Get("Command2"), Qt::Key_Return);
+    QCOMPARE(Box("Text1"), QString());  // Clear, not Calculate
+    Type("Text1", QStringLiteral("Ann"));
+    QTest::keyClick(Get("Text1"), Qt::Key_Return);
+    QCOMPARE(Box("Text3"), QStringLiteral("2"));
+  }
+
+  void boxesSelectTheirFirstCharactersOnFocus() {
+    auto* day = Get<QLineEdit>("Text2");
+    day->setText(QStringLiteral("123456"));
+    Get("Text1")->setFocus();
+    QTest::keyClick(Get("Text1"), Qt::Key_Tab);
+    QCOMPARE(QApplication::focusWidget(), day);
+    QCOMPARE(day->selectedText(), QStringLiteral("123"));
+  }
+};
+
+QTEST_MAIN(MainWindowTest)
+#include "main_window_test.moc"
