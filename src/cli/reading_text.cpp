@@ -5,6 +5,7 @@
 
 #include "astronomy/sun.h"
 #include "chart/balance.h"
+#include "chart/interpretations.h"
 #include "chart/parse_birth_details.h"
 #include "tables/birthday_tables.h"
 #include "tables/number_tables.h"
@@ -16,16 +17,6 @@ namespace {
 
 constexpr std::size_t kLabelWidth = 20;
 constexpr std::size_t kLineWidth = 78;
-
-std::string Upper(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) {
-    if (c >= 'a' && c <= 'z') {
-      c = static_cast<char>(c - 'a' + 'A');
-    }
-  }
-  return out;
-}
 
 // Words of text filled into lines of kLineWidth, each line after the first indented.
 std::string Wrapped(std::string_view text, std::size_t firstColumn, std::size_t indent) {
@@ -88,12 +79,12 @@ std::string WithCompound(long long root, long long compound) {
 void WriteSigns(Writer& w, const chart::ChartResult& r, const chart::CalculationOutcome& outcome) {
   const std::size_t sun = r.SunSign;
   w.Heading("Sun");
-  w.Line("Sun sign:", Upper(tables::SignName[sun]) + " (" +
+  w.Line("Sun sign:", chart::ToUpperAscii(tables::SignName[sun]) + " (" +
                           std::string(tables::DecanName[static_cast<std::size_t>(r.DecanIndex)]) +
                           ")");
-  w.Line("Sun sign modality:", Upper(tables::SignModalityName[sun]));
-  w.Line("Sun sign element:", Upper(tables::SignElementName[sun]));
-  w.Line("Ruling planet:", Upper(tables::SignRuler[sun]) + ", number " +
+  w.Line("Sun sign modality:", chart::ToUpperAscii(tables::SignModalityName[sun]));
+  w.Line("Sun sign element:", chart::ToUpperAscii(tables::SignElementName[sun]));
+  w.Line("Ruling planet:", chart::ToUpperAscii(tables::SignRuler[sun]) + ", number " +
                                std::to_string(r.SunRulerNumber) + " (" +
                                std::string(tables::NumberKeywords[r.SunRulerNumber]) + ")");
   w.Line("Stones:", tables::SignStone[sun]);
@@ -103,9 +94,9 @@ void WriteSigns(Writer& w, const chart::ChartResult& r, const chart::Calculation
   w.Heading("Ascendant");
   if (outcome.ascendant) {
     const auto asc = static_cast<std::size_t>(outcome.ascendant->sign);
-    w.Line("Ascendant sign:", Upper(tables::SignName[asc]));
-    w.Line("Ascendant modality:", Upper(tables::SignModalityName[asc]));
-    w.Line("Ascendant element:", Upper(tables::SignElementName[asc]));
+    w.Line("Ascendant sign:", chart::ToUpperAscii(tables::SignName[asc]));
+    w.Line("Ascendant modality:", chart::ToUpperAscii(tables::SignModalityName[asc]));
+    w.Line("Ascendant element:", chart::ToUpperAscii(tables::SignElementName[asc]));
   } else {
     w.Line("Ascendant sign:", "(needs a time of birth)");
   }
@@ -138,10 +129,10 @@ void WriteBalance(Writer& w, const chart::ChartResult& r) {
   w.Line("Elements:", bars);
   const auto modality = static_cast<std::size_t>(r.PrimaryModality);
   const auto element = static_cast<std::size_t>(r.PrimaryElement);
-  w.Line("Primary modality:", Upper(tables::ModalityName[modality]) + " (" +
+  w.Line("Primary modality:", chart::ToUpperAscii(tables::ModalityName[modality]) + " (" +
                                   chart::PercentTooltip(r.ModalityPercent[modality]) + ")");
   w.Paragraph(r.PrimaryModalityText);
-  w.Line("Primary element:", Upper(tables::ElementName[element]) + " (" +
+  w.Line("Primary element:", chart::ToUpperAscii(tables::ElementName[element]) + " (" +
                                  chart::PercentTooltip(r.ElementPercent[element]) + ")");
   w.Paragraph(r.PrimaryElementText);
 }
@@ -172,8 +163,8 @@ std::string ReadingText(const chart::BirthDetails& details, const chart::ChartRe
 
   if (r.InputsValid) {
     w.Raw("\n~ " + std::string(tables::DayTitle(r.BirthDay, r.BirthMonth)) + " ~\n");
-    w.Line("Strengths:", Upper(tables::DayStrengths(r.BirthDay, r.BirthMonth)));
-    w.Line("Weaknesses:", Upper(tables::DayWeaknesses(r.BirthDay, r.BirthMonth)));
+    w.Line("Strengths:", chart::ToUpperAscii(tables::DayStrengths(r.BirthDay, r.BirthMonth)));
+    w.Line("Weaknesses:", chart::ToUpperAscii(tables::DayWeaknesses(r.BirthDay, r.BirthMonth)));
     w.Line("Meditation:", tables::DayMeditation(r.BirthDay, r.BirthMonth));
   }
 

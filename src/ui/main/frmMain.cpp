@@ -74,14 +74,6 @@ const QString kMonths[] = {QString(),
                            QStringLiteral("November"),
                            QStringLiteral("December")};
 
-QFont Tahoma(double points, bool bold = false, bool italic = false) {
-  QFont font(QStringLiteral("Tahoma"));
-  font.setPointSizeF(points);
-  font.setBold(bold);
-  font.setItalic(italic);
-  return font;
-}
-
 void SetTextColour(QWidget* widget, const QColor& colour) {
   QPalette palette = widget->palette();
   palette.setColor(QPalette::WindowText, colour);
@@ -452,12 +444,11 @@ void frmMain::BuildBars() {
 void frmMain::ConnectEvents() {
   // Tab follows the inputs in the order a birth is written, then the commands, then the
   // results that explain themselves.
-  const QList<QWidget*> order = {Text1,    Text2,    Combo1,   Text4,    Text12,   VScroll2,
-                                 VScroll1, Command5, Command1, Command2, Command8, Command6,
-                                 Command7, Command10, Command9, Text3,   Text5,    Text6,
-                                 Text7,    Text14,   Text13,   Picture2, Label3,   Picture1,
-                                 Label25,  Image1,   Label9,   Label26,  Label27,  Label31,
-                                 Label29,  Label4,   Label37,  Label39};
+  const QList<QWidget*> order = {
+      Text1,    Text2,    Combo1,   Text4,    Text12,    VScroll2, VScroll1, Command5, Command1,
+      Command2, Command8, Command6, Command7, Command10, Command9, Text3,    Text5,    Text6,
+      Text7,    Text14,   Text13,   Picture2, Label3,    Picture1, Label25,  Image1,   Label9,
+      Label26,  Label27,  Label31,  Label29,  Label4,    Label37,  Label39};
   for (qsizetype i = 1; i < order.size(); ++i) {
     setTabOrder(order[i - 1], order[i]);
   }

@@ -37,14 +37,6 @@ QLabel* AddLabel(QDialog* dialog, QVBoxLayout* layout, const char* name, const Q
   return label;
 }
 
-QFont Tahoma(double points, bool bold, bool italic) {
-  QFont font(QStringLiteral("Tahoma"));
-  font.setPointSizeF(points);
-  font.setBold(bold);
-  font.setItalic(italic);
-  return font;
-}
-
 void CentreOn(QDialog* dialog, QWidget* owner) {
   dialog->adjustSize();
   if (owner) {

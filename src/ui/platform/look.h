@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QColor>
+#include <QFont>
 #include <QLabel>
 #include <QPixmap>
 #include <QString>
@@ -23,6 +24,9 @@ inline QColor FromBgr(unsigned bgr) {
 // Registers the fonts the windows ask for: Tahoma (a metric-close copy where the system has
 // one, otherwise DejaVu Sans) and Arial (Liberation Sans).
 void InstallFonts();
+
+// The windows' usual font at the given size.
+QFont Tahoma(double points, bool bold = false, bool italic = false);
 
 // A picture of content/pictures (compiled in) drawn at the given size in pixels.
 QPixmap Picture(const QString& fileName, QSize size);
