@@ -47,7 +47,9 @@ class RecordingServices : public ui::MainWindowServices {
   void OpenNumberDocument(frmMain&, int number, int mode) override {
     opened << QStringLiteral("number %1 mode %2").arg(number).arg(mode);
   }
-  void OpenSignDocument(frmMain&, const QString& sign) override { opened << QStringLiteral("sign ") + sign; }
+  void OpenSignDocument(frmMain&, const QString& sign) override {
+    opened << QStringLiteral("sign ") + sign;
+  }
   void OpenDecanDocument(frmMain&, int decan, int mode) override {
     opened << QStringLiteral("decan %1 mode %2").arg(decan).arg(mode);
   }
@@ -68,7 +70,8 @@ class MainWindowTest : public QObject {
   template <typename T = QWidget>
   T* Get(const char* name) {
     auto* widget = window_->findChild<T*>(QString::fromLatin1(name));
-    if (!widget) qFatal("no control %s", name);
+    if (!widget)
+      qFatal("no control %s", name);
     return widget;
   }
   QString Caption(const char* name) { return Get<QLabel>(name)->text(); }
@@ -95,7 +98,8 @@ class MainWindowTest : public QObject {
 
   QDialog* OpenDialog() {
     for (QDialog* dialog : window_->findChildren<QDialog*>()) {
-      if (dialog->isVisible()) return dialog;
+      if (dialog->isVisible())
+        return dialog;
     }
     return nullptr;
   }
@@ -164,21 +168,24 @@ class MainWindowTest : public QObject {
     QCOMPARE(Caption("Label10"), QStringLiteral("JUPITER"));
     QCOMPARE(Caption("Label15"), QStringLiteral("3"));
     QCOMPARE(Get("Label15")->toolTip(), QStringLiteral("Power, Self-expression, Generative force"));
-    QCOMPARE(Caption("Label25"), QString::fromUtf8(tables::DecanName[static_cast<std::size_t>(r.DecanIndex)].data()));
+    QCOMPARE(Caption("Label25"),
+             QString::fromUtf8(tables::DecanName[static_cast<std::size_t>(r.DecanIndex)].data()));
     QCOMPARE(Caption("Label23"), QStringLiteral("Turquoise"));
     QCOMPARE(Box("Text11"), QStringLiteral("Spinach"));
     QCOMPARE(Caption("Label6"), QStringLiteral("January, February, July, August, September"));
     QVERIFY(!Caption("Label31").isEmpty());
     QVERIFY(!Caption("Label29").isEmpty());
     QVERIFY(!Caption("Label4").isEmpty());
-    const QString title = QStringLiteral("~ ") + QString::fromUtf8(tables::DayTitle(22, 11).data()) + " ~";
+    const QString title =
+        QStringLiteral("~ ") + QString::fromUtf8(tables::DayTitle(22, 11).data()) + " ~";
     QCOMPARE(Caption("Label3"), title);
     QCOMPARE(Caption("Label41"), title);
     QVERIFY(Get("Command8")->isEnabled());
     QVERIFY(Get("Command10")->isEnabled());
 
     // The bars: 1755 twips for 100 %, tooltips the whole percent.
-    const std::pair<const char*, int> bars[] = {{"Shape2", 1}, {"Shape7", 3}, {"Shape6", 4}, {"Shape5", 2}};
+    const std::pair<const char*, int> bars[] = {
+        {"Shape2", 1}, {"Shape7", 3}, {"Shape6", 4}, {"Shape5", 2}};
     const char* images[] = {"Image7", "Image6", "Image5", "Image4"};
     for (std::size_t i = 0; i < 4; ++i) {
       const float p = r.ElementPercent[static_cast<std::size_t>(bars[i].second)];
@@ -186,10 +193,12 @@ class MainWindowTest : public QObject {
       QCOMPARE(Get(bars[i].first)->width(), ui::Twips(p * 1755.0 / 100.0));
       QCOMPARE(Get(images[i])->toolTip(), QString::number(static_cast<int>(std::floor(p))) + "%");
     }
-    QCOMPARE(Caption("Label37"), QString::fromStdString(chart::ToUpperAscii(
-                                     tables::ModalityName[static_cast<std::size_t>(r.PrimaryModality)])));
+    QCOMPARE(Caption("Label37"),
+             QString::fromStdString(chart::ToUpperAscii(
+                 tables::ModalityName[static_cast<std::size_t>(r.PrimaryModality)])));
     QCOMPARE(Get("Label39")->toolTip(),
-             QString::fromStdString(chart::PercentTooltip(r.ElementPercent[static_cast<std::size_t>(r.PrimaryElement)])));
+             QString::fromStdString(chart::PercentTooltip(
+                 r.ElementPercent[static_cast<std::size_t>(r.PrimaryElement)])));
   }
 
   void messagesOfTheBirthDetails_data() {
@@ -200,18 +209,40 @@ class MainWindowTest : public QObject {
     QTest::addColumn<QString>("message");
     QTest::addColumn<bool>("exclamation");
     QTest::addColumn<QString>("focus");
-    QTest::newRow("31 April") << "31" << 4 << "2000" << "" << "Please enter a valid day" << true << "Text2";
-    QTest::newRow("blank month entry") << "5" << 0 << "2000" << "" << "Please enter a valid day" << true << "Text2";
-    QTest::newRow("day 0") << "0" << 1 << "2000" << "" << "Please enter a valid date" << true << "Text2";
-    QTest::newRow("year 12000") << "5" << 1 << "12000" << "" << "Please enter a valid date" << true << "Text2";
-    QTest::newRow("year 1899") << "5" << 1 << "1899" << "" << "Only dates from 1900-2099 are accepted" << false << "Text4";
-    QTest::newRow("29 February 2001") << "29" << 2 << "2001" << "" << "Please enter a valid date" << true << "Text1";
-    QTest::newRow("AM/PM time") << "5" << 1 << "2000" << "7:30pm"
-                                << "Please use 24-hour format (i.e. 13:15), not AM/PM format..." << true << "Text12";
-    QTest::newRow("hour 730") << "5" << 1 << "2000" << "0730" << "Please enter a valid time" << true << "Text12";
-    QTest::newRow("minute 75") << "5" << 1 << "2000" << "23:75" << "Please enter a valid time" << true << "Text12";
-    QTest::newRow("no month chosen") << "5" << -1 << "2000" << "" << "" << false << "Text1";
-    QTest::newRow("valid") << "29" << 2 << "2000" << "13:15" << "" << false << "Text1";
+    QTest::newRow("31 April") << "31" << 4 << "2000"
+                              << ""
+                              << "Please enter a valid day" << true << "Text2";
+    QTest::newRow("blank month entry") << "5" << 0 << "2000"
+                                       << ""
+                                       << "Please enter a valid day" << true << "Text2";
+    QTest::newRow("day 0") << "0" << 1 << "2000"
+                           << ""
+                           << "Please enter a valid date" << true << "Text2";
+    QTest::newRow("year 12000") << "5" << 1 << "12000"
+                                << ""
+                                << "Please enter a valid date" << true << "Text2";
+    QTest::newRow("year 1899") << "5" << 1 << "1899"
+                               << ""
+                               << "Only dates from 1900-2099 are accepted" << false << "Text4";
+    QTest::newRow("29 February 2001") << "29" << 2 << "2001"
+                                      << ""
+                                      << "Please enter a valid date" << true << "Text1";
+    QTest::newRow("AM/PM time") << "5" << 1 << "2000"
+                                << "7:30pm"
+                                << "Please use 24-hour format (i.e. 13:15), not AM/PM format..."
+                                << true << "Text12";
+    QTest::newRow("hour 730") << "5" << 1 << "2000"
+                              << "0730"
+                              << "Please enter a valid time" << true << "Text12";
+    QTest::newRow("minute 75") << "5" << 1 << "2000"
+                               << "23:75"
+                               << "Please enter a valid time" << true << "Text12";
+    QTest::newRow("no month chosen") << "5" << -1 << "2000"
+                                     << ""
+                                     << "" << false << "Text1";
+    QTest::newRow("valid") << "29" << 2 << "2000"
+                           << "13:15"
+                           << "" << false << "Text1";
   }
 
   void messagesOfTheBirthDetails() {
@@ -236,7 +267,8 @@ class MainWindowTest : public QObject {
   }
 
   void aRejectedDateLeavesTheResultsShown() {
-    Enter(QStringLiteral("John Smith"), QStringLiteral("22"), 11, QStringLiteral("1972"), QString());
+    Enter(QStringLiteral("John Smith"), QStringLiteral("22"), 11, QStringLiteral("1972"),
+          QString());
     const QString sign = Caption("Label9");
     const int fireWidth = Get("Shape2")->width();
     Enter(QStringLiteral("Ann Lee"), QStringLiteral("31"), 4, QStringLiteral("1972"), QString());
@@ -254,7 +286,8 @@ class MainWindowTest : public QObject {
   }
 
   void clearingTheTimeHidesTheAscendantWhenTheBoxIsLeft() {
-    Enter(QStringLiteral("Ann"), QStringLiteral("3"), 7, QStringLiteral("1985"), QStringLiteral("6:20"));
+    Enter(QStringLiteral("Ann"), QStringLiteral("3"), 7, QStringLiteral("1985"),
+          QStringLiteral("6:20"));
     QVERIFY(!Caption("Label31").isEmpty());
     Type("Text12", QString());
     Get("Text2")->setFocus();
@@ -264,7 +297,8 @@ class MainWindowTest : public QObject {
   }
 
   void scrollBarsSetTheZoneAndTheCorrection() {
-    Enter(QStringLiteral("Ann"), QStringLiteral("1"), 3, QStringLiteral("2000"), QStringLiteral("01:00"));
+    Enter(QStringLiteral("Ann"), QStringLiteral("1"), 3, QStringLiteral("2000"),
+          QStringLiteral("01:00"));
     auto* zone = Get<QScrollBar>("VScroll2");
     zone->setValue(11);
     QCOMPARE(Caption("Label45") + Caption("Label46"), QStringLiteral("+02"));
@@ -301,14 +335,16 @@ class MainWindowTest : public QObject {
     QTest::keyClicks(Get("Text12"), QStringLiteral("1"));
     QVERIFY(timer->isActive());
     // The first tick keeps the light green, the second turns it white.
-    QTRY_COMPARE_WITH_TIMEOUT(Get("Label32")->palette().color(QPalette::WindowText), QColor(Qt::white), 2000);
+    QTRY_COMPARE_WITH_TIMEOUT(Get("Label32")->palette().color(QPalette::WindowText),
+                              QColor(Qt::white), 2000);
     QTest::mouseClick(Get("Command1"), Qt::LeftButton);
     QVERIFY(!timer->isActive());
     QCOMPARE(Get("Label32")->palette().color(QPalette::WindowText), QColor(128, 255, 128));
   }
 
   void emptyingTheNameEmptiesItsNumbersAndDisablesSummary() {
-    Enter(QStringLiteral("John Smith"), QStringLiteral("22"), 11, QStringLiteral("1972"), QString());
+    Enter(QStringLiteral("John Smith"), QStringLiteral("22"), 11, QStringLiteral("1972"),
+          QString());
     QVERIFY(Get("Command10")->isEnabled());
     Type("Text1", QStringLiteral("   "));
     QCOMPARE(Box("Text3"), QString());
@@ -318,10 +354,12 @@ class MainWindowTest : public QObject {
   }
 
   void clearEmptiesTheWindowAndChoosesTheBlankMonth() {
-    Enter(QStringLiteral("John Smith"), QStringLiteral("22"), 11, QStringLiteral("1972"), QStringLiteral("11:45"));
+    Enter(QStringLiteral("John Smith"), QStringLiteral("22"), 11, QStringLiteral("1972"),
+          QStringLiteral("11:45"));
     QTest::mouseClick(Get("Command2"), Qt::LeftButton);
     QCOMPARE(Get<QComboBox>("Combo1")->currentIndex(), 0);
-    for (const char* box : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text12", "Text13", "Text14"}) {
+    for (const char* box : {"Text1", "Text2", "Text3", "Text4", "Text5", "Text6", "Text7", "Text12",
+                            "Text13", "Text14"}) {
       QCOMPARE(Box(box), QString());
     }
     for (const char* caption : {"Label9", "Label25", "Label31", "Label37", "Label39", "Label15"}) {
@@ -341,7 +379,8 @@ class MainWindowTest : public QObject {
   }
 
   void clicksOpenDocuments() {
-    Enter(QStringLiteral("John Smith"), QStringLiteral("5"), 11, QStringLiteral("1972"), QStringLiteral("11:45"));
+    Enter(QStringLiteral("John Smith"), QStringLiteral("5"), 11, QStringLiteral("1972"),
+          QStringLiteral("11:45"));
     QTest::mouseClick(Get("Text3"), Qt::LeftButton);
     QTest::mouseClick(Get("Text13"), Qt::LeftButton);
     QTest::mouseClick(Get("Text7"), Qt::LeftButton);  // empty: day 5 has no compound
@@ -364,19 +403,22 @@ class MainWindowTest : public QObject {
     QDialog* note = OpenDialog();
     QVERIFY(note);
     QCOMPARE(note->objectName(), QStringLiteral("frmGInfo"));
-    QCOMPARE(note->findChild<QLabel*>("Label1")->text(), QString::fromStdString(chart::SunSignNote()));
+    QCOMPARE(note->findChild<QLabel*>("Label1")->text(),
+             QString::fromStdString(chart::SunSignNote()));
     QVERIFY(note->isModal() || note->windowModality() != Qt::NonModal);
     QTest::keyClick(note, Qt::Key_Escape);
     QVERIFY(!OpenDialog());
     CloseDialogs();
 
-    Enter(QStringLiteral("John Smith"), QStringLiteral("22"), 11, QStringLiteral("1972"), QStringLiteral("11:45"));
+    Enter(QStringLiteral("John Smith"), QStringLiteral("22"), 11, QStringLiteral("1972"),
+          QStringLiteral("11:45"));
     const chart::ChartResult& r = window_->Result();
     QTest::mouseClick(Get("Label37"), Qt::LeftButton);
     QDialog* value = OpenDialog();
     QCOMPARE(value->objectName(), QStringLiteral("frmMAInfo"));
     const auto m = static_cast<std::size_t>(r.PrimaryModality);
-    const chart::PopupText expected = chart::PrimaryModalityPopup(r.PrimaryModality, r.ModalityPercent[m]);
+    const chart::PopupText expected =
+        chart::PrimaryModalityPopup(r.PrimaryModality, r.ModalityPercent[m]);
     QCOMPARE(value->findChild<QLabel*>("Label1")->text(), QString::fromStdString(expected.title));
     QCOMPARE(value->findChild<QLabel*>("Label4")->text(), QString::fromStdString(*expected.body));
     CloseDialogs();
@@ -389,12 +431,15 @@ class MainWindowTest : public QObject {
     QDialog* birthday = OpenDialog();
     QCOMPARE(birthday->objectName(), QStringLiteral("frmDayInfo"));
     const chart::BirthdayText text = chart::BirthdayPopup(22, 11);
-    QCOMPARE(birthday->findChild<QLabel*>("Label4")->text(), QString::fromStdString(text.strengths));
-    QCOMPARE(birthday->findChild<QLabel*>("Label6")->text(), QString::fromStdString(text.meditation));
+    QCOMPARE(birthday->findChild<QLabel*>("Label4")->text(),
+             QString::fromStdString(text.strengths));
+    QCOMPARE(birthday->findChild<QLabel*>("Label6")->text(),
+             QString::fromStdString(text.meditation));
     CloseDialogs();
 
     QTest::mouseClick(Get("Label26"), Qt::LeftButton);  // MUTABLE
-    QCOMPARE(OpenDialog()->findChild<QLabel*>("Label1")->text(), QStringLiteral("THE MUTABLE MODALITY"));
+    QCOMPARE(OpenDialog()->findChild<QLabel*>("Label1")->text(),
+             QStringLiteral("THE MUTABLE MODALITY"));
     CloseDialogs();
     QTest::mouseClick(Get("Image1"), Qt::LeftButton);
     QCOMPARE(OpenDialog()->findChild<QLabel*>("Label1")->text(), QStringLiteral("JUPITER"));

@@ -11,9 +11,13 @@
 #include <QTest>
 #include <cstdio>
 
+#include "ui/main/frmInterpret.h"
 #include "ui/main/frmMain.h"
+#include "ui/main/frmSummary.h"
+#include "ui/platform/document_folder.h"
 #include "ui/platform/look.h"
 #include "ui/platform/message_boxes.h"
+#include "ui/platform/printing.h"
 
 namespace {
 
@@ -40,13 +44,31 @@ class PhotographedMessages : public MessageBoxes {
   int count_ = 0;
 };
 
+// Prints nothing: the screenshots do not print.
+class NoPrinting : public velmorix::ui::Printing {
+ public:
+  bool ChoosePrinter(QWidget*, QPrinter&, bool) override { return false; }
+};
+
 class Services : public velmorix::ui::MainWindowServices {
  public:
-  explicit Services(const QString& folder) : messages_(folder) {}
+  explicit Services(const QString& folder)
+      : messages_(folder),
+        viewer_(messages_, velmorix::ui::DocumentFolder()),
+        summary_(messages_, printing_, velmorix::ui::DocumentFolder()) {}
   MessageBoxes& Messages() override { return messages_; }
+  void OpenNumberDocument(frmMain& window, int number, int mode) override {
+    viewer_.OpenNumberDocument(&window, number, mode);
+  }
+  void OpenSummary(frmMain& window) override { summary_.Show(&window, window.SummaryInputs()); }
+  velmorix::ui::DocumentViewer& Viewer() { return viewer_; }
+  velmorix::ui::SummaryPresenter& Summary() { return summary_; }
 
  private:
   PhotographedMessages messages_;
+  NoPrinting printing_;
+  velmorix::ui::DocumentViewer viewer_;
+  velmorix::ui::SummaryPresenter summary_;
 };
 
 void Save(QWidget* widget, const QString& path) {
@@ -103,6 +125,19 @@ int main(int argc, char** argv) {
   PhotographPopup(window, "Label5", folder + QStringLiteral("/popup-note.png"));
   PhotographPopup(window, "Label3", folder + QStringLiteral("/popup-birthday.png"));
   PhotographPopup(window, "Picture2", folder + QStringLiteral("/popup-card.png"));
+
+  // The viewer on green (a name number) and on dark blue (the life path), and the summary.
+  QTest::mouseClick(window.findChild<QLineEdit*>(QStringLiteral("Text3")), Qt::LeftButton);
+  Save(services.Viewer().Window(), folder + QStringLiteral("/viewer-green.png"));
+  services.Viewer().Window()->close();
+  QTest::qWait(100);
+  QTest::mouseClick(window.findChild<QLineEdit*>(QStringLiteral("Text14")), Qt::LeftButton);
+  Save(services.Viewer().Window(), folder + QStringLiteral("/viewer-blue.png"));
+  services.Viewer().Window()->close();
+  window.findChild<QPushButton*>(QStringLiteral("Command10"))->click();
+  Save(services.Summary().Window(), folder + QStringLiteral("/summary.png"));
+  services.Summary().Window()->close();
+  QTest::qWait(100);
 
   auto* day = window.findChild<QLineEdit*>(QStringLiteral("Text2"));
   day->setText(QStringLiteral("31"));

@@ -564,6 +564,25 @@ chart::BirthDetails frmMain::Details() const {
   return d;
 }
 
+richtext::SummaryInputs frmMain::SummaryInputs() const {
+  richtext::SummaryInputs in;
+  in.name = Text1->text().toStdString();
+  in.birthDay = result_.BirthDay;
+  in.birthMonth = result_.BirthMonth;
+  in.primaryModalityText = std::string(result_.PrimaryModalityText);
+  in.primaryElementText = std::string(result_.PrimaryElementText);
+  in.decanIndex = result_.DecanIndex;
+  in.ascendant = Label31->text().toStdString();
+  in.birthRoot = Text6->text().toStdString();
+  in.birthCompound = Text7->text().toStdString();
+  in.lifePathRoot = Text14->text().toStdString();
+  in.lifePathCompound = Text13->text().toStdString();
+  in.nameRoot = Text3->text().toStdString();
+  in.nameCompound = Text5->text().toStdString();
+  in.arcanaIndex = result_.ArcanaIndex;
+  return in;
+}
+
 void frmMain::CalculateChart() {
   StopBlink();
   Text1->setFocus();

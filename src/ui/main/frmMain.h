@@ -8,6 +8,7 @@
 #include "chart/calculate_chart.h"
 #include "chart/interpretations.h"
 #include "chart/records.h"
+#include "richtext/summary_report.h"
 
 class QComboBox;
 class QFrame;
@@ -69,6 +70,8 @@ class frmMain : public QWidget {
   void PlanetSignsClosed();
 
   chart::BirthDetails Details() const;
+  // What the summary report shows, as the window holds it now.
+  richtext::SummaryInputs SummaryInputs() const;
   const chart::ChartResult& Result() const { return result_; }
 
  protected:

@@ -1,8 +1,6 @@
 #include "ui/platform/look.h"
 
-#include <QFile>
 #include <QFont>
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMouseEvent>
@@ -12,14 +10,10 @@
 namespace velmorix::ui {
 
 void InstallFonts() {
-  // Debian's metric-compatible Tahoma lies outside the font path; load it when present.
-  for (const char* path :
-       {"/usr/share/wine/fonts/tahoma.ttf", "/usr/share/wine/fonts/tahomabd.ttf"}) {
-    if (QFile::exists(QString::fromLatin1(path))) {
-      QFontDatabase::addApplicationFont(QString::fromLatin1(path));
-    }
-  }
-  QFont::insertSubstitutions(QStringLiteral("Tahoma"), {QStringLiteral("DejaVu Sans")});
+  // Liberation Sans keeps close to Tahoma's widths and has true bold faces (a Tahoma copy
+  // that draws small sizes from bitmaps would lose its bold).
+  QFont::insertSubstitutions(QStringLiteral("Tahoma"),
+                             {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
   QFont::insertSubstitutions(QStringLiteral("Arial"),
                              {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
 }

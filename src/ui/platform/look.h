@@ -21,8 +21,8 @@ inline QColor FromBgr(unsigned bgr) {
                 static_cast<int>((bgr >> 16) & 0xFF));
 }
 
-// Registers the fonts the windows ask for: Tahoma (a metric-close copy where the system has
-// one, otherwise DejaVu Sans) and Arial (Liberation Sans).
+// Gives the fonts the windows ask for, Tahoma and Arial, their metric-close stand-ins on a
+// system without them.
 void InstallFonts();
 
 // The windows' usual font at the given size.

@@ -1,0 +1,238 @@
+// The interpretation viewer and the summary report window: captions, backgrounds, failures
+// and printing.
+#include <QDir>
+#include <QFile>
+#include <QPrinter>
+#include <QProcess>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextEdit>
+#include <QtTest>
+#include <vector>
+
+#include "richtext/rtf_reader.h"
+#include "ui/main/frmInterpret.h"
+#include "ui/main/frmSummary.h"
+#include "ui/platform/message_boxes.h"
+#include "ui/platform/printing.h"
+
+using namespace velmorix;
+using ui::DocumentViewer;
+using ui::MessageBoxes;
+
+namespace {
+
+class RecordingMessages : public MessageBoxes {
+ public:
+  void Show(QWidget*, const QString& text, Icon icon, const QString&) override {
+    texts << text;
+    icons.push_back(icon);
+  }
+  QStringList texts;
+  std::vector<Icon> icons;
+};
+
+// Prints into a PDF file instead of asking for a printer; or cancels.
+class PdfPrinting : public ui::Printing {
+ public:
+  bool ChoosePrinter(QWidget*, QPrinter& printer, bool) override {
+    ++asked;
+    if (cancel)
+      return false;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(path);
+    return true;
+  }
+  QString path;
+  bool cancel = false;
+  int asked = 0;
+};
+
+QString PdfText(const QString& path) {
+  QProcess process;
+  process.start(QStringLiteral("pdftotext"),
+                {QStringLiteral("-layout"), path, QStringLiteral("-")});
+  process.waitForFinished(20000);
+  return QString::fromUtf8(process.readAllStandardOutput()).simplified();
+}
+
+richtext::SummaryInputs Reading(const std::string& name) {
+  richtext::SummaryInputs in;
+  in.name = name;
+  in.birthDay = 22;
+  in.birthMonth = 11;
+  in.primaryModalityText = "A modality paragraph.";
+  in.primaryElementText = "An element paragraph.";
+  in.decanIndex = 32;
+  in.ascendant = "LIBRA";
+  in.birthRoot = "4";
+  in.birthCompound = "22";
+  in.lifePathRoot = "7";
+  in.lifePathCompound = "43";
+  in.nameRoot = "8";
+  in.nameCompound = "17";
+  return in;
+}
+
+const QString kDocuments = QStringLiteral(VELMORIX_DOCUMENT_DIR);
+
+}  // namespace
+
+class DocumentsTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void viewerCaptions_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<int>("value");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QString>("firstLine");
+    QTest::newRow("number 11") << "number" << 11 << "The meaning of the Number 11..."
+                               << "The Number 11";
+    QTest::newRow("decan 4, a cusp") << "decan" << 4 << "The meaning of the Aries Taurus cusp..."
+                                     << "";
+    QTest::newRow("decan 30") << "decan" << 30 << "The meaning of Scorpio II..."
+                              << "Scorpio II";
+    QTest::newRow("sign") << "sign" << 5 << " - The Sign LEO -"
+                          << "Leo";
+  }
+
+  void viewerCaptions() {
+    QFETCH(QString, kind);
+    QFETCH(int, value);
+    QFETCH(QString, caption);
+    QFETCH(QString, firstLine);
+    RecordingMessages messages;
+    DocumentViewer viewer(messages, kDocuments);
+    if (kind == "number")
+      viewer.OpenNumberDocument(nullptr, value, 0);
+    if (kind == "decan")
+      viewer.OpenDecanDocument(nullptr, value, 0);
+    if (kind == "sign")
+      viewer.OpenSignDocument(nullptr, QStringLiteral("LEO"));
+    QVERIFY(messages.texts.isEmpty());
+    QVERIFY(viewer.Window()->isVisible());
+    QCOMPARE(viewer.Window()->windowTitle(), caption);
+    const QString text = richtext::PlainText(*viewer.Window()->RichTextBox1->document());
+    QVERIFY(text.startsWith(firstLine));
+    QVERIFY(text.size() > 500);
+    delete viewer.Window();
+  }
+
+  void theBackgroundIsChosenWhenTheViewerIsCreated() {
+    RecordingMessages messages;
+    DocumentViewer viewer(messages, kDocuments);
+    const auto background = [&] {
+      return viewer.Window()->RichTextBox1->palette().color(QPalette::Base);
+    };
+    viewer.OpenNumberDocument(nullptr, 8, 0);
+    QCOMPARE(background(), QColor(0, 128, 64));
+    viewer.OpenNumberDocument(nullptr, 7, 1);  // the life path, while the viewer is open
+    QCOMPARE(background(), QColor(0, 128, 64));
+    QCOMPARE(viewer.Window()->windowTitle(), QStringLiteral("The meaning of the Number 7..."));
+    viewer.Window()->close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QVERIFY(!viewer.Window());
+    viewer.OpenSignDocument(nullptr, QStringLiteral("ARIES"));  // keeps the mode last set
+    QCOMPARE(background(), QColor(0, 0, 192));
+    QCOMPARE(viewer.iMode(), 1);
+    delete viewer.Window();
+  }
+
+  void numbersOfZeroOrLessOpenNothing() {
+    RecordingMessages messages;
+    DocumentViewer viewer(messages, kDocuments);
+    viewer.OpenNumberDocument(nullptr, 0, 1);
+    QVERIFY(!viewer.Window());
+    QCOMPARE(viewer.iMode(), 0);
+  }
+
+  void aMissingDocumentSaysSoOnceAndLeavesTheViewer() {
+    QTemporaryDir folder;
+    QVERIFY(QFile::copy(kDocuments + "/8.rtf", folder.filePath("8.rtf")));
+    RecordingMessages messages;
+    DocumentViewer viewer(messages, folder.path());
+    viewer.OpenNumberDocument(nullptr, 9, 0);  // first opening, missing: empty and untitled
+    QCOMPARE(messages.texts, QStringList{"An error occurred whilst opening a file"});
+    QCOMPARE(messages.icons.front(), MessageBoxes::Icon::Critical);
+    QVERIFY(viewer.Window()->isVisible());
+    QCOMPARE(viewer.Window()->windowTitle(), QString());
+    QVERIFY(viewer.Window()->RichTextBox1->document()->isEmpty());
+    viewer.OpenNumberDocument(nullptr, 8, 0);
+    const QString shown = viewer.Window()->RichTextBox1->toPlainText();
+    viewer.OpenSignDocument(nullptr, QStringLiteral("LEO"));  // missing: the 8 stays
+    QCOMPARE(messages.texts.size(), 2);
+    QCOMPARE(viewer.Window()->windowTitle(), QStringLiteral("The meaning of the Number 8..."));
+    QCOMPARE(viewer.Window()->RichTextBox1->toPlainText(), shown);
+    delete viewer.Window();
+  }
+
+  void theSummaryShowsTheWholeReading() {
+    RecordingMessages messages;
+    PdfPrinting printing;
+    ui::SummaryPresenter summary(messages, printing, kDocuments);
+    summary.Show(nullptr, Reading("Ann {\\b Lee}\\"));
+    QVERIFY(messages.texts.isEmpty());
+    ui::frmSummary* window = summary.Window();
+    QCOMPARE(window->windowTitle(), QStringLiteral("Ann {\\b Lee}\\ "));
+    const QString text = window->RichTextBox1->toPlainText();
+    QVERIFY2(text.startsWith(QStringLiteral("Summary for Ann {\\b Lee}\\")),
+             qPrintable(text.left(80)));
+    for (const char* heading :
+         {"STRENGTHS:", "SUN SIGN:", "ASCENDANT SIGN:", "LIFE PATH NUMBER - COMPOUND:",
+          "MAJOR ARCANA - The Fool:", "The Number 43", "Procuced by Velmorix"}) {
+      QVERIFY2(text.contains(QString::fromLatin1(heading)), heading);
+    }
+    QVERIFY(qobject_cast<QPushButton*>(window->Command1)->isDefault());
+    delete window;
+  }
+
+  void missingDocumentsGiveOneMessageEachAndTheReportStillOpens() {
+    QTemporaryDir folder;
+    for (const char* name : {"SS.rtf", "LIBRA.rtf", "4.rtf", "22.rtf", "7.rtf", "8.rtf"}) {
+      QVERIFY(QFile::copy(kDocuments + "/" + name, folder.filePath(QString::fromLatin1(name))));
+    }
+    RecordingMessages messages;
+    PdfPrinting printing;
+    ui::SummaryPresenter summary(messages, printing, folder.path());
+    summary.Show(nullptr, Reading("Ann"));
+    QCOMPARE(messages.texts.size(), 2);  // 43.rtf and 17.rtf
+    QVERIFY(summary.Window()->RichTextBox1->toPlainText().contains(
+        "NAME (DESTINY) NUMBER - COMPOUND:"));
+    delete summary.Window();
+  }
+
+  void printingTheReportOrItsSelection() {
+    QTemporaryDir out;
+    RecordingMessages messages;
+    PdfPrinting printing;
+    ui::SummaryPresenter summary(messages, printing, kDocuments);
+    summary.Show(nullptr, Reading("Ann"));
+    ui::frmSummary* window = summary.Window();
+
+    printing.path = out.filePath("all.pdf");
+    QTest::mouseClick(window->Command1, Qt::LeftButton);
+    QVERIFY(messages.texts.isEmpty());
+    const QString all = PdfText(printing.path);
+    QVERIFY2(all.contains("Summary for Ann"), qPrintable(all.left(200)));
+    QVERIFY(all.contains("MAJOR ARCANA"));
+
+    QTextCursor cursor = window->RichTextBox1->document()->find(QStringLiteral("STRENGTHS:"));
+    window->RichTextBox1->setTextCursor(cursor);
+    printing.path = out.filePath("part.pdf");
+    window->Print();
+    const QString part = PdfText(printing.path);
+    QVERIFY2(part.startsWith(QStringLiteral("STRENGTHS:")), qPrintable(part));
+    QVERIFY(!part.contains(QStringLiteral("Summary for")));
+
+    printing.cancel = true;
+    printing.path = out.filePath("none.pdf");
+    window->Print();
+    QVERIFY(!QFile::exists(printing.path));
+    QVERIFY(messages.texts.isEmpty());
+    delete window;
+  }
+};
+
+QTEST_MAIN(DocumentsTest)
+#include "documents_test.moc"
