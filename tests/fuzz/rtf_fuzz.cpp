@@ -1,5 +1,5 @@
 // Feeds arbitrary bytes to the RTF reader, then takes the plain text of what it built: any
-// input must give some document, in time linear in its length.
+// input must give a well-formed document, and reading it again must give the same one.
 #include <QGuiApplication>
 #include <QTextDocument>
 #include <cstddef>
