@@ -9,6 +9,8 @@
 #include "ui/platform/look.h"
 #include "ui/platform/message_boxes.h"
 #include "ui/platform/printing.h"
+#include "ui/sky/frmLatitudeSelect.h"
+#include "ui/sky/frmPlanetSigns.h"
 
 namespace {
 
@@ -32,12 +34,22 @@ class AppServices : public velmorix::ui::MainWindowServices {
     viewer_.OpenDecanDocument(&window, decanIndex, mode);
   }
   void OpenSummary(frmMain& window) override { summary_.Show(&window, window.SummaryInputs()); }
+  void OpenLatitudePicker(frmMain& window) override {
+    picker_.Open(&window, [&window](float latitude) { window.ApplyPickedLatitude(latitude); });
+  }
+  void OpenPlanetSigns(frmMain& window) override {
+    auto* signs = new velmorix::ui::frmPlanetSigns(
+        window.Result(), [this](const QString& page) { OpenHelp(page); }, &window);
+    QObject::connect(signs, &QDialog::finished, &window, [&window] { window.PlanetSignsClosed(); });
+    signs->open();
+  }
 
  private:
   velmorix::ui::QtMessageBoxes messages_;
   velmorix::ui::QtPrinting printing_;
   velmorix::ui::DocumentViewer viewer_;
   velmorix::ui::SummaryPresenter summary_;
+  velmorix::ui::LatitudePicker picker_;
 };
 
 }  // namespace

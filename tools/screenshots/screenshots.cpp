@@ -1,6 +1,7 @@
 // Renders every window of the program to PNG files, for a person to look at:
 // velmorix-screenshots OUTPUT_FOLDER
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
 #include <QDir>
@@ -18,6 +19,9 @@
 #include "ui/platform/look.h"
 #include "ui/platform/message_boxes.h"
 #include "ui/platform/printing.h"
+#include "ui/sky/frmLatitudeSelect.h"
+#include "ui/sky/frmPlanetSigns.h"
+#include "ui/sky/frmSolarSystem.h"
 
 namespace {
 
@@ -138,6 +142,33 @@ int main(int argc, char** argv) {
   Save(services.Summary().Window(), folder + QStringLiteral("/summary.png"));
   services.Summary().Window()->close();
   QTest::qWait(100);
+
+  // The sky views.
+  {
+    velmorix::ui::frmPlanetSigns signs(window.Result(), {}, &window);
+    signs.show();
+    Save(&signs, folder + QStringLiteral("/planet-signs.png"));
+    velmorix::ui::frmSolarSystem sky(window.Result().UniversalBirthTime, {}, &window);
+    sky.show();
+    Save(&sky, folder + QStringLiteral("/solar-system.png"));
+    sky.findChild<QCheckBox*>(QStringLiteral("Check1"))->setChecked(true);
+    sky.findChild<QCheckBox*>(QStringLiteral("Check2"))->setChecked(true);
+    Save(&sky, folder + QStringLiteral("/solar-system-white-moon.png"));
+    sky.findChild<QCheckBox*>(QStringLiteral("Check2"))->setChecked(false);
+    sky.resize(1000, 760);
+    Save(&sky, folder + QStringLiteral("/solar-system-large.png"));
+  }
+  {
+    velmorix::ui::LatitudePicker picker;
+    picker.Open(&window, [](float) {});
+    QTest::qWait(100);
+    auto* map = picker.Window()->Picture1;
+    QTest::mouseMove(map, QPoint(150, 57));
+    QTest::mouseMove(map, QPoint(152, 58));
+    Save(picker.Window(), folder + QStringLiteral("/latitude-picker.png"));
+    picker.Window()->reject();
+    QTest::qWait(100);
+  }
 
   auto* day = window.findChild<QLineEdit*>(QStringLiteral("Text2"));
   day->setText(QStringLiteral("31"));

@@ -32,6 +32,7 @@ void MainWindowServices::OpenHelpChooser(frmMain&) {}
 void MainWindowServices::OpenSummary(frmMain&) {}
 void MainWindowServices::SelectSavedName(frmMain&) {}
 void MainWindowServices::SaveName(frmMain&) {}
+void MainWindowServices::OpenHelp(const QString&) {}
 
 FocusSelectLineEdit::FocusSelectLineEdit(int selectLength, QWidget* parent)
     : QLineEdit(parent), selectLength_(selectLength) {}

@@ -40,6 +40,8 @@ class MainWindowServices {
   virtual void OpenHelpChooser(frmMain& window);
   virtual void OpenSummary(frmMain& window);
   virtual void SelectSavedName(frmMain& window);
+  // The help page of a window, by its file name.
+  virtual void OpenHelp(const QString& page);
   virtual void SaveName(frmMain& window);
 };
 

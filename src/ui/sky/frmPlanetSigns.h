@@ -1,0 +1,27 @@
+// The signs of the Moon, the planets and the lunar nodes at the birth moment.
+#pragma once
+
+#include <QDialog>
+#include <functional>
+
+#include "chart/records.h"
+
+namespace velmorix::ui {
+
+// Opens a help page by its file name.
+using HelpOpener = std::function<void(const QString& page)>;
+
+class frmPlanetSigns : public QDialog {
+  Q_OBJECT
+ public:
+  frmPlanetSigns(const chart::ChartResult& result, HelpOpener help, QWidget* owner);
+
+ protected:
+  void keyPressEvent(QKeyEvent* event) override;
+
+ private:
+  const chart::ChartResult& result_;
+  HelpOpener help_;
+};
+
+}  // namespace velmorix::ui

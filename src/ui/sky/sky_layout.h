@@ -1,0 +1,38 @@
+// Where the solar-system view puts its rings and pictures, and how the latitude picker turns
+// a height on its map into a latitude. Lengths are in twips (15 to a pixel at 96 dpi).
+#pragma once
+
+#include <array>
+#include <string>
+
+#include "astronomy/date_time.h"
+
+namespace velmorix::ui {
+
+// Orbital angles at the birth moment, 32-bit as the view keeps them: 0 the Earth,
+// 1..8 Mercury..Pluto, 9 the Moon.
+std::array<float, 10> ViewAngles(const astronomy::DateTime& universalTime);
+
+struct PicturePlace {
+  double left = 0.0;  // twips
+  double top = 0.0;
+};
+
+struct SolarSystemLayout {
+  PicturePlace centre;                      // of the rings, twips
+  double ringSpacing = 0.0;                 // twips, the width / 23, 32-bit
+  std::array<double, 10> ringRadius{};      // rings 1..9
+  std::array<PicturePlace, 11> pictures{};  // as the angles, and 10 the Sun
+};
+
+// The layout in a drawing area of the given size in twips (already rounded to whole twips).
+SolarSystemLayout LayOutSolarSystem(const std::array<float, 10>& angles, int viewWidth,
+                                    int viewHeight);
+
+// The latitude under a height y of the map, north positive, 1395 twips being the equator and
+// 1600 twips 90 degrees; limited to -90..90, so that any height gives a latitude.
+float LatitudeFromMapY(double yTwips);
+// "34 °", "-1 °": the whole degrees below the latitude.
+std::string LatitudeText(float latitude);
+
+}  // namespace velmorix::ui

@@ -1,0 +1,190 @@
+// The sky views: the planet signs of a reading, the solar-system drawing and the latitude
+// picker, with the main window's side of them.
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QtTest>
+#include <cmath>
+
+#include "chart/calculate_chart.h"
+#include "ui/main/frmMain.h"
+#include "ui/platform/message_boxes.h"
+#include "ui/sky/frmLatitudeSelect.h"
+#include "ui/sky/frmPlanetSigns.h"
+#include "ui/sky/frmSolarSystem.h"
+#include "ui/sky/sky_layout.h"
+
+using namespace velmorix;
+using namespace velmorix::ui;
+
+namespace {
+
+class QuietMessages : public MessageBoxes {
+ public:
+  void Show(QWidget*, const QString&, Icon, const QString&) override {}
+};
+
+// Opens the real picker, as the program does.
+class PickerServices : public MainWindowServices {
+ public:
+  MessageBoxes& Messages() override { return messages; }
+  void OpenLatitudePicker(frmMain& window) override {
+    picker.Open(&window, [&window](float latitude) { window.ApplyPickedLatitude(latitude); });
+  }
+  QuietMessages messages;
+  LatitudePicker picker;
+};
+
+chart::ChartResult ReadingAtJ2000() {
+  chart::BirthDetails d;
+  d.DayText = "1";
+  d.MonthIndex = 1;
+  d.YearText = "2000";
+  d.TimeText = "12:00";
+  chart::ChartResult r;
+  chart::CalculateChart(d, r);
+  return r;
+}
+
+}  // namespace
+
+class SkyTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void planetSignsListTheElevenBodies() {
+    const chart::ChartResult r = ReadingAtJ2000();
+    QString help;
+    frmPlanetSigns window(
+        r, [&](const QString& page) { help = page; }, nullptr);
+    window.show();
+    QCOMPARE(window.windowTitle(), QStringLiteral(" Signs of Planets"));
+    const char* expected[11] = {"Scorpio",     "Capricorn", "Sagittarius", "Aquarius",
+                                "Aries",       "Taurus",    "Aquarius",    "Aquarius",
+                                "Sagittarius", "Leo",       "Aquarius"};
+    for (int i = 0; i < 11; ++i) {
+      QCOMPARE(window.findChild<QLabel*>(QStringLiteral("Label10_%1").arg(i))->text(),
+               QString::fromLatin1(expected[i]));
+    }
+    QCOMPARE(window.findChild<QLabel*>(QStringLiteral("Label21"))->text(),
+             QStringLiteral("Moon NN"));
+    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+    QCOMPARE(help, QStringLiteral("planet-signs.html"));
+    QTest::keyClick(&window, Qt::Key_Escape);
+    QVERIFY(!window.isVisible());
+  }
+
+  void solarSystemAnglesAndPlaces() {
+    const chart::ChartResult r = ReadingAtJ2000();
+    const std::array<float, 10> angles = ViewAngles(r.UniversalBirthTime);
+    QVERIFY(std::abs(angles[0] - 341.5F) < 0.1F);  // the Earth up and a little left of the Sun
+    // At the smallest window the drawing is 6000 twips wide.
+    const SolarSystemLayout layout = LayOutSolarSystem(angles, 6000, 6400);
+    QVERIFY(std::abs(layout.ringSpacing - 6000.0 / 23.0) < 1e-3);
+    QVERIFY(std::abs(layout.ringRadius[9] - 2397.8) < 0.1);
+    const double earthRadius = 3 * layout.ringSpacing + 50;
+    const double a = static_cast<double>(angles[0]) * 3.14159265358979323846 / 180.0;
+    QVERIFY(std::abs(layout.pictures[0].left - (3000 - 120 + earthRadius * std::sin(a))) < 1e-6);
+    QVERIFY(std::abs(layout.pictures[0].top - (3200 - 120 - earthRadius * std::cos(a))) < 1e-6);
+    QVERIFY(layout.pictures[0].top < 3200 - 120);   // above the Sun's centre
+    QVERIFY(layout.pictures[0].left < 3000 - 120);  // and left of it
+    QCOMPARE(layout.pictures[10].left, 3000 - 202.5);
+    // The Moon on its little circle, centred 50 twips right of and above the Earth's centre.
+    const double m = static_cast<double>(angles[9]) * 3.14159265358979323846 / 180.0;
+    const double s = layout.ringSpacing / 2.1;
+    QVERIFY(std::abs(layout.pictures[9].left -
+                     (layout.pictures[0].left + 52.5 + s * std::sin(m) + 50)) < 1e-6);
+  }
+
+  void solarSystemWindowFollowsItsSize() {
+    const chart::ChartResult r = ReadingAtJ2000();
+    frmSolarSystem window(r.UniversalBirthTime, {}, nullptr);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.resize(100, 100);
+    QCOMPARE(window.size(), QSize(567, 460));  // never below 8500 x 6900 twips
+    QCOMPARE(window.Picture1->width(), 567 - 167);
+    QVERIFY(!window.Image1[9]->isVisible());
+    window.findChild<QCheckBox*>(QStringLiteral("Check1"))->setChecked(true);
+    QVERIFY(window.Image1[9]->isVisible());
+    window.findChild<QCheckBox*>(QStringLiteral("Check2"))->setChecked(true);
+    QVERIFY(window.Image1[9]->isVisible());  // the background leaves the Moon as it was
+    window.resize(900, 700);
+    const SolarSystemLayout& layout = window.Picture1->Layout();
+    QVERIFY(std::abs(layout.ringSpacing - (900 - 167) * 15 / 23.0) < 1e-3);
+    QCOMPARE(window.Image1[0]->pos(),
+             QPoint(qRound(layout.pictures[0].left / 15), qRound(layout.pictures[0].top / 15)));
+  }
+
+  void latitudeFromTheMap_data() {
+    QTest::addColumn<double>("y");
+    QTest::addColumn<float>("latitude");
+    QTest::addColumn<QString>("text");
+    QTest::newRow("equator") << 1395.0 << 0.0F << "0 \u00B0";
+    QTest::newRow("top edge") << 0.0 << 78.46875F << "78 \u00B0";
+    QTest::newRow("bottom edge") << 2790.0 << -78.46875F << "-79 \u00B0";
+    QTest::newRow("a pixel below the equator") << 1410.0 << -0.84375F << "-1 \u00B0";
+    QTest::newRow("far above the map") << -5000.0 << 90.0F << "90 \u00B0";
+    QTest::newRow("beyond a 16-bit position") << 1e9 << -90.0F << "-90 \u00B0";
+  }
+
+  void latitudeFromTheMap() {
+    QFETCH(double, y);
+    QFETCH(float, latitude);
+    QFETCH(QString, text);
+    QCOMPARE(LatitudeFromMapY(y), latitude);
+    QCOMPARE(QString::fromStdString(LatitudeText(LatitudeFromMapY(y))), text);
+  }
+
+  void pickingALatitudeChangesTheAscendant() {
+    PickerServices services;
+    frmMain window(services);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.findChild<QLineEdit*>(QStringLiteral("Text2"))->setText(QStringLiteral("1"));
+    window.findChild<QComboBox*>(QStringLiteral("Combo1"))->setCurrentIndex(1);
+    window.findChild<QLineEdit*>(QStringLiteral("Text4"))->setText(QStringLiteral("2002"));
+    window.findChild<QLineEdit*>(QStringLiteral("Text12"))->setText(QStringLiteral("06:00"));
+
+    // Press and release on the map at 33.75 degrees south (y = 1395 + 600 twips = 133 px).
+    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("Command5")), Qt::LeftButton);
+    LatitudeMap* map = services.picker.Window()->Picture1;
+    QTest::mouseMove(map, QPoint(100, 100));
+    QTest::mousePress(map, Qt::LeftButton, {}, QPoint(100, 100));
+    QTest::mouseMove(map, QPoint(100, 133));
+    QCOMPARE(services.picker.Window()->Label1->text(), QStringLiteral("-34 \u00B0"));
+    QTest::mouseRelease(map, Qt::LeftButton, {}, QPoint(100, 133));
+    QTRY_VERIFY(!services.picker.Window());
+    QCOMPARE(window.findChild<QLabel*>(QStringLiteral("Label32"))->text(),
+             QStringLiteral("34\u00B0S"));
+    QCOMPARE(window.Details().Latitude, -33.75);
+    QCOMPARE(window.findChild<QLabel*>(QStringLiteral("Label31"))->text(),
+             QStringLiteral("AQUARIUS"));
+
+    // Closing without pointing keeps the picker's last value: the same latitude again.
+    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("Command5")), Qt::LeftButton);
+    QTest::keyClick(services.picker.Window(), Qt::Key_Escape);  // Esc does nothing here
+    QVERIFY(services.picker.Window()->isVisible());
+    services.picker.Window()->close();
+    QTRY_VERIFY(!services.picker.Window());
+    QCOMPARE(window.findChild<QLabel*>(QStringLiteral("Label32"))->text(),
+             QStringLiteral("34\u00B0S"));
+
+    // Pointing, then closing with the close box, takes the last latitude pointed at.
+    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("Command5")), Qt::LeftButton);
+    LatitudeMap* again = services.picker.Window()->Picture1;
+    QMouseEvent move(QEvent::MouseMove, QPointF(100, 57), again->mapToGlobal(QPointF(100, 57)),
+                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(again, &move);
+    QCOMPARE(services.picker.Window()->Label1->text(), QStringLiteral("30 \u00B0"));
+    services.picker.Window()->close();
+    QTRY_VERIFY(!services.picker.Window());
+    QCOMPARE(window.findChild<QLabel*>(QStringLiteral("Label32"))->text(),
+             QStringLiteral("30\u00B0N"));
+  }
+};
+
+QTEST_MAIN(SkyTest)
+#include "sky_test.moc"
