@@ -1,7 +1,17 @@
 // velmorix: the desktop program.
 #include <QApplication>
 #include <QIcon>
+#include <QLockFile>
+#include <QTimer>
 
+#include "app/frmSelectName.h"
+#include "app/frmSplash.h"
+#include "app/saved_names.h"
+#include "app/settings_store.h"
+#include "app/single_instance.h"
+#include "ui/help/frmHselect.h"
+#include "ui/help/help_viewer.h"
+#include "ui/help/web_pages.h"
 #include "ui/main/frmInterpret.h"
 #include "ui/main/frmMain.h"
 #include "ui/main/frmSummary.h"
@@ -14,14 +24,17 @@
 
 namespace {
 
+using velmorix::app::SavedNames;
 using velmorix::ui::frmMain;
 
-// The program's services; the windows that the main window opens join here as they land.
+// The program's services: every window the main window opens.
 class AppServices : public velmorix::ui::MainWindowServices {
  public:
-  AppServices()
+  explicit AppServices(velmorix::app::SettingsStore& store)
       : viewer_(messages_, velmorix::ui::DocumentFolder()),
-        summary_(messages_, printing_, velmorix::ui::DocumentFolder()) {}
+        summary_(messages_, printing_, velmorix::ui::DocumentFolder()),
+        names_(store),
+        help_(velmorix::ui::DocumentFolder() + QStringLiteral("/help")) {}
 
   velmorix::ui::MessageBoxes& Messages() override { return messages_; }
   void OpenNumberDocument(frmMain& window, int number, int mode) override {
@@ -34,6 +47,11 @@ class AppServices : public velmorix::ui::MainWindowServices {
     viewer_.OpenDecanDocument(&window, decanIndex, mode);
   }
   void OpenSummary(frmMain& window) override { summary_.Show(&window, window.SummaryInputs()); }
+  void OpenHelp(const QString& page) override { help_.Open(QApplication::activeWindow(), page); }
+  void OpenHelpChooser(frmMain& window) override {
+    velmorix::ui::OpenHelpAndAbout(
+        &window, [this](const QString& page) { OpenHelp(page); }, browser_, systemInfo_, messages_);
+  }
   void OpenLatitudePicker(frmMain& window) override {
     picker_.Open(&window, [&window](float latitude) { window.ApplyPickedLatitude(latitude); });
   }
@@ -44,12 +62,44 @@ class AppServices : public velmorix::ui::MainWindowServices {
     signs->open();
   }
 
+  // The saved names are read when the main window loads; "Save" stops at the limit.
+  void LoadSavedNames(frmMain& window) {
+    names_.Load();
+    window.SetSaveEnabled(names_.SaveAllowed());
+  }
+  void SaveName(frmMain& window) override {
+    window.CalculateChart();
+    const velmorix::chart::BirthDetails d = window.Details();
+    names_.SaveCurrent({QString::fromStdString(d.Name), QString::fromStdString(d.DayText),
+                        QString::fromStdString(d.YearText), QString::fromStdString(d.TimeText),
+                        d.MonthIndex, d.Latitude, d.ZoneOffset, d.LmtCorrection,
+                        window.Result().InputsValid});
+    window.SetSaveEnabled(names_.SaveAllowed());
+    window.FocusName();
+  }
+  void SelectSavedName(frmMain& window) override {
+    auto* picker = new velmorix::app::frmSelectName(names_, &window);
+    QObject::connect(picker, &QDialog::finished, &window, [this, picker, &window] {
+      window.FocusName();
+      if (picker->OK) {
+        const velmorix::app::PersonFields f = names_.SelectionFields();
+        window.FillInputs(f.name, f.day, f.month, f.year, f.time, f.latitude, f.zoneOffset,
+                          f.lmtCorrection);
+      }
+    });
+    picker->open();
+  }
+
  private:
   velmorix::ui::QtMessageBoxes messages_;
   velmorix::ui::QtPrinting printing_;
   velmorix::ui::DocumentViewer viewer_;
   velmorix::ui::SummaryPresenter summary_;
   velmorix::ui::LatitudePicker picker_;
+  SavedNames names_;
+  velmorix::ui::HelpViewer help_;
+  velmorix::ui::QtWebBrowser browser_;
+  velmorix::ui::QtSystemInfo systemInfo_;
 };
 
 }  // namespace
@@ -61,8 +111,31 @@ int main(int argc, char** argv) {
   QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.svg")));
   velmorix::ui::InstallFonts();
 
-  AppServices services;
-  velmorix::ui::frmMain window(services);
+  velmorix::ui::QtMessageBoxes messages;
+  QLockFile lock(velmorix::app::InstanceLockPath());
+  if (!velmorix::app::TakeInstanceLock(lock)) {
+    messages.Show(nullptr, QStringLiteral("Velmorix is already running."),
+                  velmorix::ui::MessageBoxes::Icon::Exclamation,
+                  QStringLiteral("Application instance"));
+    return 1;
+  }
+
+  velmorix::app::frmSplash splash;
+  splash.show();
+  QApplication::setOverrideCursor(Qt::WaitCursor);
+  QApplication::processEvents();
+
+  velmorix::app::QSettingsStore store;
+  AppServices services(store);
+  frmMain window(services);
+  services.LoadSavedNames(window);
+
+  QApplication::restoreOverrideCursor();
+  splash.close();
   window.show();
+  if (qEnvironmentVariableIsSet("VELMORIX_QUIT_WHEN_SHOWN")) {
+    // For the start-up benchmark: the time from start to the window on screen.
+    QTimer::singleShot(0, &app, &QApplication::quit);
+  }
   return QApplication::exec();
 }

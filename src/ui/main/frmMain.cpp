@@ -9,6 +9,7 @@
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
 
 #include "chart/balance.h"
@@ -780,6 +781,33 @@ void frmMain::PlanetSignsClosed() {
   Text1->setFocus();
 }
 
+void frmMain::FillInputs(const QString& name, const QString& day, int month, const QString& year,
+                         const QString& time, int latitude, int zoneOffset, int lmtCorrection) {
+  Clear();
+  Text1->setText(name);
+  Text2->setText(day);
+  Combo1->setCurrentIndex(std::clamp(month, 0, 12));
+  Text4->setText(year);
+  Text12->setText(time);
+  // After the year, whose edit sets the latitude back to 0.
+  latitude_ = latitude;
+  SetLatitudeCaption(
+      latitude == 0 ? QStringLiteral("0")
+                    : QString::number(std::abs(latitude)) +
+                          (latitude < 0 ? QStringLiteral("\u00B0S") : QStringLiteral("\u00B0N")));
+  VScroll2->setValue(13 - zoneOffset);
+  VScroll1->setValue(4 - lmtCorrection);
+  CalculateChart();
+}
+
+void frmMain::SetSaveEnabled(bool enabled) {
+  Command7->setEnabled(enabled);
+}
+
+void frmMain::FocusName() {
+  Text1->setFocus();
+}
+
 void frmMain::SetLatitudeCaption(const QString& text) {
   Label32->setText(text);
   Label32->setAccessibleDescription(text);
@@ -881,6 +909,10 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmMain::keyPressEvent(QKeyEvent* event) {
+  if (event->key() == Qt::Key_F1) {
+    services_.OpenHelp(QStringLiteral("main-window.html"));
+    return;
+  }
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
     // Calculate is the window's default command, unless another button has the focus.
     auto* focused = qobject_cast<QPushButton*>(focusWidget());

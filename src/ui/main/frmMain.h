@@ -70,6 +70,13 @@ class frmMain : public QWidget {
   // The latitude the picker leaves when it closes, in degrees north.
   void ApplyPickedLatitude(float yDegree);
   void PlanetSignsClosed();
+  // Puts a saved person back: Clear, the inputs (the latitude after the year, whose edit
+  // resets it; the scroll bars last), then the calculation.
+  void FillInputs(const QString& name, const QString& day, int month, const QString& year,
+                  const QString& time, int latitude, int zoneOffset, int lmtCorrection);
+  // "Save" stops at the most names the store keeps.
+  void SetSaveEnabled(bool enabled);
+  void FocusName();
 
   chart::BirthDetails Details() const;
   // What the summary report shows, as the window holds it now.

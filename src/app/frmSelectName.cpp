@@ -1,0 +1,76 @@
+#include "app/frmSelectName.h"
+
+#include <QHBoxLayout>
+#include <QListWidget>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace velmorix::app {
+
+frmSelectName::frmSelectName(SavedNames& names, QWidget* owner) : QDialog(owner), names_(names) {
+  setObjectName(QStringLiteral("frmSelectName"));
+  setWindowTitle(tr("Select a Name"));
+  setWindowFlags(Qt::Tool | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint |
+                 Qt::WindowTitleHint);
+  setWindowModality(Qt::WindowModal);
+  setAttribute(Qt::WA_DeleteOnClose);
+  setAccessibleName(tr("Saved names"));
+
+  List1 = new QListWidget(this);
+  List1->setObjectName(QStringLiteral("List1"));
+  List1->setAccessibleName(tr("Saved names"));
+  Command1 = new QPushButton(tr("&Ok"), this);
+  Command1->setObjectName(QStringLiteral("Command1"));
+  Command1->setDefault(true);
+  Command2 = new QPushButton(tr("&Cancel"), this);
+  Command2->setObjectName(QStringLiteral("Command2"));
+  Command3 = new QPushButton(tr("&Delete"), this);
+  Command3->setObjectName(QStringLiteral("Command3"));
+  Command3->setEnabled(false);
+  auto* buttons = new QHBoxLayout;
+  buttons->addWidget(Command1);
+  buttons->addWidget(Command2);
+  buttons->addWidget(Command3);
+  auto* layout = new QVBoxLayout(this);
+  layout->addWidget(List1);
+  layout->addLayout(buttons);
+  resize(300, 340);
+
+  connect(List1, &QListWidget::currentRowChanged, this, [this](int row) {
+    if (row >= 0) {
+      names_.Choose(row);
+      Command3->setEnabled(true);
+    }
+  });
+  connect(List1, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
+    names_.Choose(List1->row(item));
+    OK = true;
+    accept();
+  });
+  connect(Command1, &QPushButton::clicked, this, [this] {
+    OK = true;
+    accept();
+  });
+  connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
+  connect(Command3, &QPushButton::clicked, this, [this] {
+    names_.DeleteSelection();
+    Fill();
+    Command3->setEnabled(false);
+    List1->setFocus();
+  });
+
+  names_.Load();
+  Fill();
+  if (owner) {
+    move(owner->geometry().center() - rect().center());
+  }
+}
+
+void frmSelectName::Fill() {
+  const QSignalBlocker quiet(List1);  // refilling chooses nobody
+  List1->clear();
+  List1->addItems(names_.Sort());
+  List1->setCurrentRow(-1);
+}
+
+}  // namespace velmorix::app

@@ -1,0 +1,45 @@
+#include "ui/help/frmCredits.h"
+
+#include <QLabel>
+#include <QVBoxLayout>
+
+#include "tables/notes.h"
+#include "ui/platform/look.h"
+
+namespace velmorix::ui {
+
+frmCredits::frmCredits(QWidget* owner) : QDialog(owner) {
+  setObjectName(QStringLiteral("frmCredits"));
+  setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowCloseButtonHint);
+  setAccessibleName(QStringLiteral("Credits"));
+  auto* layout = new QVBoxLayout(this);
+  layout->setSizeConstraint(QLayout::SetFixedSize);
+  layout->setContentsMargins(14, 12, 14, 14);
+  const auto add = [&](const char* name, const QString& text, const QFont& font,
+                       const QColor& colour) {
+    auto* label = new QLabel(text, this);
+    label->setObjectName(QString::fromLatin1(name));
+    label->setFont(font);
+    label->setWordWrap(true);
+    label->setAlignment(Qt::AlignHCenter);
+    label->setAccessibleName(text);
+    label->setFixedWidth(Twips(5400));
+    QPalette palette = label->palette();
+    palette.setColor(QPalette::WindowText, colour);
+    label->setPalette(palette);
+    layout->addWidget(label);
+  };
+  const QColor text = palette().color(QPalette::WindowText);
+  add("Label1", QStringLiteral("CREDITS"), Tahoma(12, true), text);
+  add("Label2", QStringLiteral("Velmorix contains information from various sources, including:"),
+      Tahoma(8.25, true), Qt::blue);
+  const auto lines = tables::CreditsLines();
+  add("Label3", QString::fromUtf8(lines[0].data(), static_cast<qsizetype>(lines[0].size())),
+      Tahoma(8.25), text);
+  add("Label4", QString::fromUtf8(lines[1].data(), static_cast<qsizetype>(lines[1].size())),
+      Tahoma(8.25), text);
+  // Esc closes through QDialog's own key handling, which sees keys the labels pass on.
+}
+
+}  // namespace velmorix::ui

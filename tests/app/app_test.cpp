@@ -1,0 +1,257 @@
+// Saved names, the settings store and the single running copy.
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QLockFile>
+#include <QProcess>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTemporaryDir>
+#include <QtTest>
+#include <map>
+
+#include "app/frmSelectName.h"
+#include "app/saved_names.h"
+#include "app/settings_store.h"
+#include "app/single_instance.h"
+#include "ui/main/frmMain.h"
+#include "ui/platform/message_boxes.h"
+
+using namespace velmorix;
+using namespace velmorix::app;
+
+namespace {
+
+// Keeps the pairs in memory, returned in a fixed order of its own.
+class MemoryStore : public SettingsStore {
+ public:
+  std::vector<std::pair<QString, QByteArray>> ReadSection(const QString& section) override {
+    std::vector<std::pair<QString, QByteArray>> pairs;
+    for (const auto& [key, value] : sections[section]) pairs.emplace_back(key, value);
+    if (reverse)
+      std::reverse(pairs.begin(), pairs.end());
+    return pairs;
+  }
+  void Write(const QString& section, const QString& key, const QByteArray& value) override {
+    sections[section][key] = value;
+  }
+  void Remove(const QString& section, const QString& key) override { sections[section].erase(key); }
+  std::map<QString, std::map<QString, QByteArray>> sections;
+  bool reverse = false;
+};
+
+class QuietMessages : public ui::MessageBoxes {
+ public:
+  void Show(QWidget*, const QString&, Icon, const QString&) override {}
+};
+
+PersonInputs Person(const QString& name, const QString& time = QStringLiteral("9:05")) {
+  return {name, QStringLiteral("5"), QStringLiteral("1975"), time, 3, -33.5, 2, 0, true};
+}
+
+// The main window wired to the saved names as the program wires them.
+class Services : public ui::MainWindowServices {
+ public:
+  explicit Services(SettingsStore& store) : names(store) {}
+  ui::MessageBoxes& Messages() override { return messages; }
+  void SaveName(ui::frmMain& window) override {
+    window.CalculateChart();
+    const chart::BirthDetails d = window.Details();
+    names.SaveCurrent({QString::fromStdString(d.Name), QString::fromStdString(d.DayText),
+                       QString::fromStdString(d.YearText), QString::fromStdString(d.TimeText),
+                       d.MonthIndex, d.Latitude, d.ZoneOffset, d.LmtCorrection,
+                       window.Result().InputsValid});
+  }
+  void SelectSavedName(ui::frmMain& window) override {
+    picker = new frmSelectName(names, &window);
+    QObject::connect(picker, &QDialog::finished, &window, [this, &window, p = picker] {
+      if (p->OK) {
+        const PersonFields f = names.SelectionFields();
+        window.FillInputs(f.name, f.day, f.month, f.year, f.time, f.latitude, f.zoneOffset,
+                          f.lmtCorrection);
+      }
+    });
+    picker->open();
+  }
+  QuietMessages messages;
+  SavedNames names;
+  QPointer<frmSelectName> picker;
+};
+
+}  // namespace
+
+class AppTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void theStoredValueLayout() {
+    MemoryStore store;
+    SavedNames names(store);
+    QVERIFY(names.SaveCurrent(Person(QStringLiteral("Ann"))));
+    const QByteArray value = store.sections["Names"]["Ann"];
+    QCOMPARE(value.size(), 20);
+    QCOMPARE(value.left(17), QByteArray("05/03/1975  9:05 "));
+    QCOMPARE(static_cast<int>(value[17]), 14);  // zone +2
+    QCOMPARE(static_cast<int>(value[18]), 3);   // correction 0
+    QCOMPARE(static_cast<int>(value[19]), 56);  // -33.5 rounds to -34
+    QVERIFY(names.SaveCurrent(Person(QStringLiteral("Bea"), QString())));
+    QCOMPARE(store.sections["Names"]["Bea"].mid(11, 5), QByteArray("     "));
+  }
+
+  void replacingANameCountsOneMore() {
+    MemoryStore store;
+    SavedNames names(store);
+    names.SaveCurrent(Person(QStringLiteral("Ann")));
+    names.SaveCurrent(Person(QStringLiteral("Ann"), QStringLiteral("10:15")));
+    QCOMPARE(names.Count(), 2);
+    QCOMPARE(store.sections["Names"].size(), std::size_t{1});
+    QCOMPARE(store.sections["Names"]["Ann"].mid(11, 5), QByteArray("10:15"));
+  }
+
+  void saveWithoutANameOrValidDetailsStoresNothing() {
+    MemoryStore store;
+    SavedNames names(store);
+    names.SaveCurrent(Person(QStringLiteral("Ann")));
+    names.Load();
+    names.Sort();
+    names.Choose(0);
+    names.DeleteSelection();
+    // The deleted person must not come back from a click on Save with nothing to save.
+    PersonInputs invalid = Person(QStringLiteral("Ann"));
+    invalid.inputsValid = false;
+    QVERIFY(!names.SaveCurrent(invalid));
+    QVERIFY(!names.SaveCurrent(Person(QString())));
+    QVERIFY(store.sections["Names"].empty());
+  }
+
+  void namesAreListedByTheirCapitals() {
+    MemoryStore store;
+    store.reverse = true;
+    for (const char* name : {"carla", "Bob", "adam"})
+      store.sections["Names"][QString::fromLatin1(name)] = "01/01/2000 12:00 \x0c\x03Z";
+    SavedNames names(store);
+    names.Load();
+    QCOMPARE(names.Sort(), (QStringList{"adam", "Bob", "carla"}));
+    store.reverse = false;
+    names.Load();
+    QCOMPARE(names.Sort(), (QStringList{"adam", "Bob", "carla"}));
+  }
+
+  void valuesOutsideTheLayoutAreStillListed() {
+    MemoryStore store;
+    store.sections["Names"]["short"] = "x";
+    store.sections["Names"]["odd"] = QByteArray("31/12/1999 23:59 \xff\xff\xff", 20);
+    for (int i = 0; i < 9001; ++i)
+      store.sections["Names"][QStringLiteral("p%1").arg(i)] = "01/01/2000 12:00 \x0c\x03Z";
+    SavedNames names(store);
+    names.Load();
+    const QStringList listed = names.Sort();
+    QCOMPARE(listed.size(), 9003);
+    QVERIFY(!names.SaveAllowed());
+    names.Choose(static_cast<int>(listed.indexOf("short")));
+    const PersonFields f = names.SelectionFields();
+    QCOMPARE(f.day, QStringLiteral("x"));
+    QCOMPARE(f.zoneOffset, 0);
+    names.Choose(static_cast<int>(listed.indexOf("odd")));
+    QCOMPARE(names.SelectionFields().zoneOffset, 12);  // codes kept within their range
+    QCOMPARE(names.SelectionFields().latitude, 90);
+  }
+
+  void awkwardNamesRoundTripThroughTheSettingsFile() {
+    QTemporaryDir folder;
+    const QString file = folder.filePath("Velmora.conf");
+    const QStringList awkward = {"a/b\\c",     "x=y;z#",
+                                 "[Names]",    "say \"hi\" 'there'",
+                                 "  spaced  ", QString::fromUtf8("Zoë 山田 Ωμέγα"),
+                                 "%41%",       "General/Other"};
+    QByteArray allCodes;
+    for (int c = 0; c < 256; ++c) allCodes += static_cast<char>(c);
+    {
+      QSettingsStore store(file);
+      for (const QString& name : awkward) store.Write("Names", name, allCodes);
+    }
+    QSettingsStore again(file);  // as after a restart
+    const auto pairs = again.ReadSection("Names");
+    QStringList names;
+    for (const auto& [key, value] : pairs) {
+      names << key;
+      QCOMPARE(value, allCodes);
+    }
+    names.sort();
+    QStringList expected = awkward;
+    expected.sort();
+    QCOMPARE(names, expected);
+    again.Remove("Names", "a/b\\c");
+    QCOMPARE(QSettingsStore(file).ReadSection("Names").size(), awkward.size() - 1);
+  }
+
+  void aSecondCopyIsRefused() {
+    QTemporaryDir folder;
+    const QString path = folder.filePath("velmorix.lock");
+    const QString probe = QCoreApplication::applicationDirPath() + "/velmorix_instance_probe";
+    {
+      QLockFile first(path);
+      QVERIFY(TakeInstanceLock(first));
+      QCOMPARE(QProcess::execute(probe, {path}), 3);
+    }
+    QCOMPARE(QProcess::execute(probe, {path}), 0);
+    // A copy that died holding the lock does not block the next start.
+    QProcess::execute(probe, {path, "crash"});
+    QVERIFY(QFile::exists(path));
+    QCOMPARE(QProcess::execute(probe, {path}), 0);
+  }
+
+  void saveQuitSelectBackAndDelete() {
+    MemoryStore store;
+    Services services(store);
+    {
+      ui::frmMain window(services);
+      window.show();
+      window.findChild<QLineEdit*>("Text1")->setText("Ann Lee");
+      window.findChild<QLineEdit*>("Text2")->setText("5");
+      window.findChild<QComboBox*>("Combo1")->setCurrentIndex(3);
+      window.findChild<QLineEdit*>("Text4")->setText("1975");
+      window.findChild<QLineEdit*>("Text12")->setText("9:05");
+      window.findChild<QScrollBar*>("VScroll2")->setValue(11);
+      window.ApplyPickedLatitude(-33.5F);
+      QTest::mouseClick(window.findChild<QPushButton*>("Command7"), Qt::LeftButton);
+    }
+    ui::frmMain window(services);  // a new start
+    window.show();
+    QTest::mouseClick(window.findChild<QPushButton*>("Command6"), Qt::LeftButton);
+    QVERIFY(services.picker);
+    auto* list = services.picker->List1;
+    QCOMPARE(list->count(), 1);
+    list->setCurrentRow(0);
+    emit list->itemDoubleClicked(list->item(0));  // as a double-click on the entry
+    QTRY_VERIFY(!services.picker);
+    QCOMPARE(window.findChild<QLineEdit*>("Text1")->text(), QStringLiteral("Ann Lee"));
+    QCOMPARE(window.findChild<QLineEdit*>("Text2")->text(), QStringLiteral("05"));
+    QCOMPARE(window.findChild<QComboBox*>("Combo1")->currentIndex(), 3);
+    QCOMPARE(window.findChild<QLineEdit*>("Text12")->text(), QStringLiteral("9:05"));
+    QCOMPARE(window.findChild<QLabel*>("Label32")->text(), QStringLiteral("34\u00B0S"));
+    QCOMPARE(window.Details().ZoneOffset, std::int16_t{2});
+    QVERIFY(window.Result().InputsValid);
+
+    // Delete, then Ok: the details of the entry just deleted come back.
+    QTest::mouseClick(window.findChild<QPushButton*>("Command6"), Qt::LeftButton);
+    services.picker->List1->setCurrentRow(0);
+    QTest::mouseClick(services.picker->Command3, Qt::LeftButton);
+    QCOMPARE(services.picker->List1->count(), 0);
+    QVERIFY(store.sections["Names"].empty());
+    QTest::keyClick(services.picker, Qt::Key_Return);  // the default button, Ok
+    QTRY_VERIFY(!services.picker);
+    QCOMPARE(window.findChild<QLineEdit*>("Text1")->text(), QStringLiteral("Ann Lee"));
+
+    // Esc closes the picker without taking anybody.
+    window.findChild<QLineEdit*>("Text1")->setText("Other");
+    QTest::mouseClick(window.findChild<QPushButton*>("Command6"), Qt::LeftButton);
+    QTest::keyClick(services.picker, Qt::Key_Escape);
+    QTRY_VERIFY(!services.picker);
+    QCOMPARE(window.findChild<QLineEdit*>("Text1")->text(), QStringLiteral("Other"));
+  }
+};
+
+QTEST_MAIN(AppTest)
+#include "app_test.moc"

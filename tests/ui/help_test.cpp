@@ -1,0 +1,268 @@
+// The help chooser, the About box and the credits, the web-page and system-information
+// messages, and the help window, driven through their controls.
+#include <QFile>
+#include <QLabel>
+#include <QPointer>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QTextBrowser>
+#include <QtTest>
+
+#include "tables/notes.h"
+#include "ui/help/frmAbout.h"
+#include "ui/help/frmCredits.h"
+#include "ui/help/frmHselect.h"
+#include "ui/help/help_viewer.h"
+#include "ui/help/web_pages.h"
+#include "ui/platform/message_boxes.h"
+
+using namespace velmorix;
+using namespace velmorix::ui;
+
+namespace {
+
+struct Shown {
+  QString text;
+  MessageBoxes::Icon icon;
+  QString title;
+};
+
+class RecordingMessages : public MessageBoxes {
+ public:
+  void Show(QWidget*, const QString& text, Icon icon, const QString& title) override {
+    shown.push_back({text, icon, title});
+  }
+  std::vector<Shown> shown;
+};
+
+class RecordingBrowser : public WebBrowser {
+ public:
+  bool Available() override { return available; }
+  bool Open(const QString& address) override {
+    opened.append(address);
+    return opens;
+  }
+  bool available = true;
+  bool opens = true;
+  QStringList opened;
+};
+
+class FakeSystemInfo : public SystemInfo {
+ public:
+  bool Start() override {
+    ++starts;
+    return starts_ok;
+  }
+  bool starts_ok = false;
+  int starts = 0;
+};
+
+QString LabelText(const QWidget& window, const char* name) {
+  auto* label = window.findChild<QLabel*>(QString::fromLatin1(name));
+  return label ? label->text() : QStringLiteral("<no %1>").arg(QString::fromLatin1(name));
+}
+
+void WritePage(const QString& folder, const QString& name, const QByteArray& html) {
+  QFile file(folder + QLatin1Char('/') + name);
+  QVERIFY(file.open(QIODevice::WriteOnly));
+  file.write(html);
+}
+
+}  // namespace
+
+Q_DECLARE_METATYPE(MessageBoxes::Icon)
+
+class HelpTest : public QObject {
+  Q_OBJECT
+
+ private slots:
+  void aboutThenCreditsThenChooserCloses() {
+    QWidget owner;
+    owner.show();
+    RecordingBrowser browser;
+    FakeSystemInfo info;
+    RecordingMessages messages;
+    QStringList help;
+    OpenHelpAndAbout(
+        &owner, [&](const QString& page) { help.append(page); }, browser, info, messages);
+    QPointer<frmHselect> chooser = owner.findChild<frmHselect*>();
+    QVERIFY(chooser && chooser->isVisible());
+    QCOMPARE(chooser->windowTitle(), QString());
+
+    QTest::mouseClick(chooser->findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton);
+    QPointer<frmAbout> about = chooser->findChild<frmAbout*>();
+    QVERIFY(about && about->isVisible());
+    QVERIFY(!chooser->findChild<frmCredits*>());
+
+    QTest::keyClick(about, Qt::Key_Escape);
+    QTRY_VERIFY(about.isNull());
+    QPointer<frmCredits> credits = chooser->findChild<frmCredits*>();
+    QVERIFY(credits && credits->isVisible());
+    QVERIFY(chooser->isVisible());
+
+    QTest::keyClick(credits, Qt::Key_Escape);
+    QTRY_VERIFY(chooser.isNull());
+    QVERIFY(help.isEmpty());
+  }
+
+  void helpButtonOpensIndexAndCloses() {
+    QWidget owner;
+    owner.show();
+    RecordingBrowser browser;
+    FakeSystemInfo info;
+    RecordingMessages messages;
+    QStringList help;
+    OpenHelpAndAbout(
+        &owner, [&](const QString& page) { help.append(page); }, browser, info, messages);
+    QPointer<frmHselect> chooser = owner.findChild<frmHselect*>();
+    QVERIFY(chooser);
+    QTest::mouseClick(chooser->findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
+    QCOMPARE(help, QStringList{QStringLiteral("index.html")});
+    QTRY_VERIFY(chooser.isNull());
+  }
+
+  void aboutTextsLinksAndKeys() {
+    RecordingBrowser browser;
+    FakeSystemInfo info;
+    RecordingMessages messages;
+    QStringList help;
+    frmAbout about([&](const QString& page) { help.append(page); }, browser, info, messages,
+                   nullptr);
+    about.show();
+    QCOMPARE(about.windowTitle(), QStringLiteral("About Velmorix"));
+    QCOMPARE(LabelText(about, "lblTitle"), QStringLiteral("Velmorix"));
+    QCOMPARE(LabelText(about, "lblVersion"), QStringLiteral("1.01"));
+    QVERIFY(LabelText(about, "Label6").contains(QStringLiteral("2002")));
+
+    for (const char* name : {"Label2", "Label7", "Image1"}) {
+      QTest::mouseClick(about.findChild<QLabel*>(QString::fromLatin1(name)), Qt::LeftButton);
+    }
+    QCOMPARE(browser.opened, (QStringList{QStringLiteral("https://www.velmorix.app/velmorix"),
+                                          QStringLiteral("https://www.velmorix.app"),
+                                          QStringLiteral("https://www.velmorix.app")}));
+    QVERIFY(messages.shown.empty());
+
+    QTest::keyClick(&about, Qt::Key_F1);
+    QCOMPARE(help, QStringList{QStringLiteral("about.html")});
+    QVERIFY(about.isVisible());
+    QTest::keyClick(&about, Qt::Key_Return);
+    QVERIFY(!about.isVisible());
+    QCOMPARE(about.result(), int(QDialog::Accepted));
+  }
+
+  void systemInfoMessageOnlyWhenItFails() {
+    RecordingBrowser browser;
+    FakeSystemInfo info;
+    RecordingMessages messages;
+    frmAbout about({}, browser, info, messages, nullptr);
+    about.show();
+    auto* button = about.findChild<QPushButton*>(QStringLiteral("cmdSysInfo"));
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(info.starts, 1);
+    QCOMPARE(messages.shown.size(), size_t{1});
+    QCOMPARE(messages.shown[0].text,
+             QStringLiteral("System Information Is Unavailable At This Time"));
+    QCOMPARE(messages.shown[0].icon, MessageBoxes::Icon::None);
+
+    info.starts_ok = true;
+    QTest::mouseClick(button, Qt::LeftButton);
+    QCOMPARE(info.starts, 2);
+    QCOMPARE(messages.shown.size(), size_t{1});
+  }
+
+  void webPageMessages_data() {
+    QTest::addColumn<QString>("address");
+    QTest::addColumn<bool>("available");
+    QTest::addColumn<bool>("opens");
+    QTest::addColumn<int>("opened");
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("title");
+    const QString page = QStringLiteral("https://www.velmorix.app");
+    QTest::newRow("opens") << page << true << true << 1 << QString() << QString();
+    QTest::newRow("no browser") << page << false << true << 0
+                                << QStringLiteral("Could not find your Browser")
+                                << QStringLiteral("Browser Not Found");
+    QTest::newRow("open fails") << page << true << false << 1
+                                << QStringLiteral("Web Page Not Opened")
+                                << QStringLiteral("URL Failed");
+    QTest::newRow("blank") << QStringLiteral("   ") << false << false << 0 << QString()
+                           << QString();
+  }
+
+  void webPageMessages() {
+    QFETCH(QString, address);
+    QFETCH(bool, available);
+    QFETCH(bool, opens);
+    QFETCH(int, opened);
+    QFETCH(QString, text);
+    QFETCH(QString, title);
+    RecordingBrowser browser;
+    browser.available = available;
+    browser.opens = opens;
+    RecordingMessages messages;
+    OpenWebPage(address, nullptr, browser, messages);
+    QCOMPARE(browser.opened.size(), opened);
+    if (text.isEmpty()) {
+      QVERIFY(messages.shown.empty());
+    } else {
+      QCOMPARE(messages.shown.size(), size_t{1});
+      QCOMPARE(messages.shown[0].text, text);
+      QCOMPARE(messages.shown[0].title, title);
+      QCOMPARE(messages.shown[0].icon, MessageBoxes::Icon::Exclamation);
+    }
+  }
+
+  void helpViewerShowsPagesAndFallsBack() {
+    QTemporaryDir folder;
+    QVERIFY(folder.isValid());
+    WritePage(folder.path(), QStringLiteral("index.html"),
+              "<html><body><p>Index of help</p></body></html>");
+    WritePage(folder.path(), QStringLiteral("second.html"),
+              "<html><body><p>Second page</p><a href=\"index.html\">back</a></body></html>");
+    HelpViewer viewer(folder.path());
+    viewer.Open(nullptr, QStringLiteral("second.html"));
+    QPointer<QWidget> window = viewer.Window();
+    QVERIFY(window && window->isVisible());
+    QCOMPARE(window->objectName(), QStringLiteral("frmHelp"));
+    QCOMPARE(window->windowTitle(), QStringLiteral("Velmorix Help"));
+    auto* browser = window->findChild<QTextBrowser*>(QStringLiteral("Browser"));
+    QVERIFY(browser->toPlainText().contains(QStringLiteral("Second page")));
+
+    // The link back resolves against the help folder.
+    browser->setFocus();
+    QTest::keyClick(browser, Qt::Key_Tab);
+    QTest::keyClick(browser, Qt::Key_Return);
+    QVERIFY(browser->toPlainText().contains(QStringLiteral("Index of help")));
+
+    viewer.Open(nullptr, QStringLiteral("second.html"));
+    viewer.Open(nullptr, QStringLiteral("no-such-page.html"));
+    QCOMPARE(viewer.Window(), window.data());
+    QVERIFY(browser->toPlainText().contains(QStringLiteral("Index of help")));
+
+    QTest::keyClick(browser, Qt::Key_Escape);
+    QTRY_VERIFY(window.isNull());
+  }
+
+  void helpViewerWithoutPages() {
+    QTemporaryDir folder;
+    HelpViewer viewer(folder.path());
+    viewer.Open(nullptr, QStringLiteral("results.html"));
+    auto* browser = viewer.Window()->findChild<QTextBrowser*>(QStringLiteral("Browser"));
+    QCOMPARE(browser->toPlainText(), QStringLiteral("This help page is missing."));
+  }
+
+  void creditsShowTheTwoLines() {
+    frmCredits credits(nullptr);
+    credits.show();
+    QCOMPARE(LabelText(credits, "Label1"), QStringLiteral("CREDITS"));
+    QCOMPARE(LabelText(credits, "Label2"),
+             QStringLiteral("Velmorix contains information from various sources, including:"));
+    const auto lines = tables::CreditsLines();
+    QCOMPARE(LabelText(credits, "Label3").toStdString(), std::string(lines[0]));
+    QCOMPARE(LabelText(credits, "Label4").toStdString(), std::string(lines[1]));
+    QVERIFY(!LabelText(credits, "Label3").isEmpty());
+  }
+};
+
+QTEST_MAIN(HelpTest)
+#include "help_test.moc"
