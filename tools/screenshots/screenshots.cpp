@@ -6,12 +6,21 @@
 #include <QDialog>
 #include <QDir>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTest>
 #include <cstdio>
 
+#include "app/frmSelectName.h"
+#include "app/frmSplash.h"
+#include "app/saved_names.h"
+#include "ui/help/frmAbout.h"
+#include "ui/help/frmCredits.h"
+#include "ui/help/frmHselect.h"
+#include "ui/help/help_viewer.h"
+#include "ui/help/web_pages.h"
 #include "ui/main/frmInterpret.h"
 #include "ui/main/frmMain.h"
 #include "ui/main/frmSummary.h"
@@ -46,6 +55,26 @@ class PhotographedMessages : public MessageBoxes {
  private:
   QString folder_;
   int count_ = 0;
+};
+
+// Saved names kept in memory for the picture of the picker.
+class MemoryStore : public velmorix::app::SettingsStore {
+ public:
+  std::vector<std::pair<QString, QByteArray>> ReadSection(const QString&) override { return pairs; }
+  void Write(const QString&, const QString&, const QByteArray&) override {}
+  void Remove(const QString&, const QString&) override {}
+  std::vector<std::pair<QString, QByteArray>> pairs;
+};
+
+class NoBrowser : public velmorix::ui::WebBrowser {
+ public:
+  bool Available() override { return false; }
+  bool Open(const QString&) override { return false; }
+};
+
+class NoSystemInfo : public velmorix::ui::SystemInfo {
+ public:
+  bool Start() override { return false; }
 };
 
 // Prints nothing: the screenshots do not print.
@@ -168,6 +197,40 @@ int main(int argc, char** argv) {
     Save(picker.Window(), folder + QStringLiteral("/latitude-picker.png"));
     picker.Window()->reject();
     QTest::qWait(100);
+  }
+
+  // Start-up, saved names, help and information.
+  {
+    velmorix::app::frmSplash splash;
+    splash.show();
+    Save(&splash, folder + QStringLiteral("/splash.png"));
+  }
+  {
+    MemoryStore store;
+    for (const char* name : {"carla", "Bob", "adam", "Ann Lee"}) {
+      store.pairs.emplace_back(QString::fromLatin1(name), QByteArray("05/03/1975  9:05 \x0e\x03\x38"));
+    }
+    velmorix::app::SavedNames names(store);
+    velmorix::app::frmSelectName picker(names, &window);
+    picker.show();
+    picker.List1->setCurrentRow(1);
+    Save(&picker, folder + QStringLiteral("/select-name.png"));
+  }
+  {
+    NoBrowser browser;
+    NoSystemInfo systemInfo;
+    velmorix::ui::frmHselect chooser({}, browser, systemInfo, services.Messages(), &window);
+    chooser.show();
+    Save(&chooser, folder + QStringLiteral("/help-chooser.png"));
+    velmorix::ui::frmAbout about({}, browser, systemInfo, services.Messages(), &window);
+    about.show();
+    Save(&about, folder + QStringLiteral("/about.png"));
+    velmorix::ui::frmCredits credits(&window);
+    credits.show();
+    Save(&credits, folder + QStringLiteral("/credits.png"));
+    velmorix::ui::HelpViewer help(velmorix::ui::DocumentFolder() + QStringLiteral("/help"));
+    help.Open(&window, QStringLiteral("main-window.html"));
+    Save(help.Window(), folder + QStringLiteral("/help-viewer.png"));
   }
 
   auto* day = window.findChild<QLineEdit*>(QStringLiteral("Text2"));
