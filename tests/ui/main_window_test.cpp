@@ -459,6 +459,29 @@ class MainWindowTest : public QObject {
     QCOMPARE(Box("Text3"), QStringLiteral("2"));
   }
 
+  void tabWalksTheWindowInTheOrderOfTheLayout() {
+    Get("Text1")->setFocus();
+    QStringList walked;
+    for (int i = 0; i < 60; ++i) {
+      QWidget* focused = QApplication::focusWidget();
+      QVERIFY(focused);
+      if (i > 0 && focused->objectName() == QStringLiteral("Text1"))
+        break;
+      walked << focused->objectName();
+      QVERIFY2(!focused->accessibleName().isEmpty(), qPrintable(focused->objectName()));
+      QVERIFY2(!focused->accessibleDescription().isEmpty(), qPrintable(focused->objectName()));
+      QTest::keyClick(focused, Qt::Key_Tab);
+    }
+    // Inputs in the order a birth is written, then the commands (the disabled ones are
+    // passed over), then the results that explain themselves.
+    const QStringList start = {"Text1",    "Text2",    "Combo1",   "Text4",    "Text12",
+                               "VScroll2", "VScroll1", "Command5", "Command1", "Command2",
+                               "Command6", "Command7", "Command9", "Text3"};
+    QCOMPARE(walked.mid(0, start.size()), start);
+    QVERIFY(walked.contains("Label39"));
+    QVERIFY(walked.contains("Picture2"));
+  }
+
   void boxesSelectTheirFirstCharactersOnFocus() {
     auto* day = Get<QLineEdit>("Text2");
     day->setText(QStringLiteral("123456"));

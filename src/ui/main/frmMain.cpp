@@ -151,6 +151,7 @@ frmMain::frmMain(MainWindowServices& services, QWidget* parent)
   BuildSunPanel();
   BuildBars();
   ConnectEvents();
+  DescribeControls();
   Clear();
   Combo1->setCurrentIndex(-1);  // at start no month is chosen, not even the blank entry
   SetLatitudeCaption(QStringLiteral("0\u00B0"));
@@ -224,6 +225,7 @@ void frmMain::BuildInputArea() {
   VScroll2->setRange(1, 25);
   VScroll2->setValue(13);
   VScroll2->setAccessibleName(tr("Time zone, hours from GMT"));
+  VScroll2->setFocusPolicy(Qt::StrongFocus);  // the arrow keys move it
 
   const QString lmtTip = tr("Adjust closer to LMT");
   Label44 = Place(new QLabel(this), "Label44", QStringLiteral("+"), {470, 80, 10, 20}, kValue,
@@ -238,6 +240,7 @@ void frmMain::BuildInputArea() {
   VScroll1->setRange(1, 7);
   VScroll1->setValue(4);
   VScroll1->setAccessibleName(tr("Correction toward local mean time, hours"));
+  VScroll1->setFocusPolicy(Qt::StrongFocus);
 
   Label32 = Place(new QLabel(this), "Label32", QStringLiteral("0\u00B0"), {520, 80, 52, 20},
                   kLatitudeNormal, Tahoma(9.75, true), tr("Latitude of birth"));
@@ -550,6 +553,16 @@ void frmMain::ConnectEvents() {
       if (!Label25->text().isEmpty())
         services_.OpenDecanDocument(*this, result_.DecanIndex, 0);
     });
+  }
+}
+
+void frmMain::DescribeControls() {
+  // A screen reader says the name, then the description: the tooltip where there is one.
+  for (QWidget* control : findChildren<QWidget*>()) {
+    if (control->focusPolicy() != Qt::NoFocus && control->accessibleDescription().isEmpty()) {
+      control->setAccessibleDescription(control->toolTip().isEmpty() ? control->accessibleName()
+                                                                     : control->toolTip());
+    }
   }
 }
 

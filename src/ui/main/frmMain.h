@@ -100,6 +100,7 @@ class frmMain : public QWidget {
   void BuildSunPanel();
   void BuildBars();
   void ConnectEvents();
+  void DescribeControls();
 
   void ShowName();
   void ShowSunDetails();
