@@ -126,10 +126,7 @@ frmAbout::frmAbout(HelpOpener help, WebBrowser& browser, SystemInfo& systemInfo,
 }
 
 void frmAbout::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1) {
-    if (help_) {
-      help_(QStringLiteral("about.html"));
-    }
+  if (OpenHelpOnF1(event, help_, QStringLiteral("about.html"))) {
     return;
   }
   QDialog::keyPressEvent(event);  // Enter presses OK, Esc closes

@@ -5,6 +5,8 @@
 #include <QDialog>
 #include <functional>
 
+#include "ui/platform/help_key.h"
+
 namespace velmorix::ui {
 
 class MessageBoxes;
@@ -12,7 +14,6 @@ class SystemInfo;
 class WebBrowser;
 
 // Opens a help page by its file name.
-using HelpOpener = std::function<void(const QString& page)>;
 
 inline constexpr const char* kProductPage = "https://www.velmorix.app/velmorix";
 inline constexpr const char* kMakerSite = "https://www.velmorix.app";

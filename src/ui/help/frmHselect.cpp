@@ -59,10 +59,7 @@ void frmHselect::ShowAbout() {
 }
 
 void frmHselect::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1) {
-    if (help_) {
-      help_(QStringLiteral("about.html"));
-    }
+  if (OpenHelpOnF1(event, help_, QStringLiteral("about.html"))) {
     return;
   }
   QDialog::keyPressEvent(event);  // Esc closes

@@ -109,9 +109,7 @@ frmPlanetSigns::frmPlanetSigns(const chart::ChartResult& result, HelpOpener help
 }
 
 void frmPlanetSigns::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1) {
-    if (help_)
-      help_(QStringLiteral("planet-signs.html"));
+  if (OpenHelpOnF1(event, help_, QStringLiteral("planet-signs.html"))) {
     return;
   }
   QDialog::keyPressEvent(event);  // Esc closes

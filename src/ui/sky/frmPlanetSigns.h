@@ -5,11 +5,9 @@
 #include <functional>
 
 #include "chart/records.h"
+#include "ui/platform/help_key.h"
 
 namespace velmorix::ui {
-
-// Opens a help page by its file name.
-using HelpOpener = std::function<void(const QString& page)>;
 
 class frmPlanetSigns : public QDialog {
   Q_OBJECT

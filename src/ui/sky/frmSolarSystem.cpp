@@ -54,8 +54,8 @@ void SolarSystemPicture::paintEvent(QPaintEvent*) {
   }
 }
 
-frmSolarSystem::frmSolarSystem(const astronomy::DateTime& universalTime,
-                               std::function<void(const QString&)> help, QWidget* owner)
+frmSolarSystem::frmSolarSystem(const astronomy::DateTime& universalTime, HelpOpener help,
+                               QWidget* owner)
     : QDialog(owner), angles_(ViewAngles(universalTime)), help_(std::move(help)) {
   setObjectName(QStringLiteral("frmSolarSystem"));
   setWindowTitle(QStringLiteral(" ") + TimeText(universalTime));
@@ -144,9 +144,7 @@ void frmSolarSystem::Redraw() {
 }
 
 void frmSolarSystem::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1) {
-    if (help_)
-      help_(QStringLiteral("solar-system.html"));
+  if (OpenHelpOnF1(event, help_, QStringLiteral("solar-system.html"))) {
     return;
   }
   QDialog::keyPressEvent(event);

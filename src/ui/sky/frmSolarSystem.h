@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "astronomy/date_time.h"
+#include "ui/platform/help_key.h"
 #include "ui/sky/sky_layout.h"
 
 class QCheckBox;
@@ -36,8 +37,7 @@ class SolarSystemPicture : public QWidget {
 class frmSolarSystem : public QDialog {
   Q_OBJECT
  public:
-  frmSolarSystem(const astronomy::DateTime& universalTime, std::function<void(const QString&)> help,
-                 QWidget* owner);
+  frmSolarSystem(const astronomy::DateTime& universalTime, HelpOpener help, QWidget* owner);
 
   const std::array<float, 10>& Angles() const { return angles_; }
   SolarSystemPicture* Picture1;
@@ -51,7 +51,7 @@ class frmSolarSystem : public QDialog {
   void Redraw();
 
   std::array<float, 10> angles_;
-  std::function<void(const QString&)> help_;
+  HelpOpener help_;
   QCheckBox* Check1;
   QCheckBox* Check2;
   QGroupBox* Frame1;
