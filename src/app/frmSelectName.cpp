@@ -5,13 +5,14 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/platform/look.h"
+
 namespace velmorix::app {
 
 frmSelectName::frmSelectName(SavedNames& names, QWidget* owner) : QDialog(owner), names_(names) {
   setObjectName(QStringLiteral("frmSelectName"));
   setWindowTitle(tr("Select a Name"));
-  setWindowFlags(Qt::Tool | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint |
-                 Qt::WindowTitleHint);
+  setWindowFlags(ui::kToolWindowFlags);
   setWindowModality(Qt::WindowModal);
   setAttribute(Qt::WA_DeleteOnClose);
   setAccessibleName(tr("Saved names"));
@@ -61,9 +62,7 @@ frmSelectName::frmSelectName(SavedNames& names, QWidget* owner) : QDialog(owner)
 
   names_.Load();
   Fill();
-  if (owner) {
-    move(owner->geometry().center() - rect().center());
-  }
+  ui::CentreOn(this, owner);
 }
 
 void frmSelectName::Fill() {

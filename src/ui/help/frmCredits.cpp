@@ -10,8 +10,7 @@ namespace velmorix::ui {
 
 frmCredits::frmCredits(QWidget* owner) : QDialog(owner) {
   setObjectName(QStringLiteral("frmCredits"));
-  setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowCloseButtonHint);
+  setWindowFlags(kToolWindowFlags);
   setAccessibleName(QStringLiteral("Credits"));
   auto* layout = new QVBoxLayout(this);
   layout->setSizeConstraint(QLayout::SetFixedSize);

@@ -18,8 +18,7 @@ frmHselect::frmHselect(HelpOpener help, WebBrowser& browser, SystemInfo& systemI
       systemInfo_(systemInfo),
       messages_(messages) {
   setObjectName(QStringLiteral("frmHselect"));
-  setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                 Qt::WindowCloseButtonHint);
+  setWindowFlags(kToolWindowFlags);
   setAccessibleName(QStringLiteral("Help or About"));
   auto* layout = new QHBoxLayout(this);
   layout->setSizeConstraint(QLayout::SetFixedSize);

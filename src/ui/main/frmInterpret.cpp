@@ -12,8 +12,7 @@ namespace velmorix::ui {
 
 frmInterpret::frmInterpret(int mode, QWidget* owner) : QDialog(owner) {
   setObjectName(QStringLiteral("frmInterpret"));
-  setWindowFlags(Qt::Tool | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint |
-                 Qt::WindowTitleHint);
+  setWindowFlags(kToolWindowFlags);
   setAttribute(Qt::WA_DeleteOnClose);
   setAccessibleName(tr("Interpretation"));
   RichTextBox1 = new QTextEdit(this);
@@ -27,9 +26,7 @@ frmInterpret::frmInterpret(int mode, QWidget* owner) : QDialog(owner) {
   palette.setColor(QPalette::Text, Qt::white);
   RichTextBox1->setPalette(palette);
   resize(Twips(9150), Twips(5085));
-  if (owner) {
-    move(owner->geometry().center() - rect().center());
-  }
+  CentreOn(this, owner);
 }
 
 void frmInterpret::resizeEvent(QResizeEvent* event) {

@@ -21,8 +21,7 @@ constexpr int kButtonArea = 30;  // pixels below the report for the Print button
 frmSummary::frmSummary(MessageBoxes& messages, Printing& printing, QWidget* owner)
     : QDialog(owner), messages_(messages), printing_(printing) {
   setObjectName(QStringLiteral("frmSummary"));
-  setWindowFlags(Qt::Tool | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint |
-                 Qt::WindowTitleHint);
+  setWindowFlags(kToolWindowFlags);
   setAttribute(Qt::WA_DeleteOnClose);
   setAccessibleName(tr("Summary of the reading"));
   RichTextBox1 = new QTextEdit(this);
@@ -41,9 +40,7 @@ frmSummary::frmSummary(MessageBoxes& messages, Printing& printing, QWidget* owne
   Command1->setAccessibleName(tr("Print the summary"));
   connect(Command1, &QPushButton::clicked, this, &frmSummary::Print);
   resize(Twips(9150), Twips(5085));
-  if (owner) {
-    move(owner->geometry().center() - rect().center());
-  }
+  CentreOn(this, owner);
 }
 
 void frmSummary::resizeEvent(QResizeEvent* event) {

@@ -11,8 +11,7 @@ namespace {
 
 // A borderless-looking tool window without a caption text, centred on its owner.
 void SetUpPopup(QDialog* dialog, const QColor& background, const QString& accessibleName) {
-  dialog->setWindowFlags(Qt::Tool | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint |
-                         Qt::WindowTitleHint);
+  dialog->setWindowFlags(kToolWindowFlags);
   dialog->setWindowModality(Qt::WindowModal);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->setAccessibleName(accessibleName);
@@ -37,14 +36,6 @@ QLabel* AddLabel(QDialog* dialog, QVBoxLayout* layout, const char* name, const Q
   return label;
 }
 
-void CentreOn(QDialog* dialog, QWidget* owner) {
-  dialog->adjustSize();
-  if (owner) {
-    const QPoint centre = owner->mapToGlobal(owner->rect().center());
-    dialog->move(centre - QPoint(dialog->width() / 2, dialog->height() / 2));
-  }
-}
-
 }  // namespace
 
 frmMAInfo::frmMAInfo(QWidget* owner) : QDialog(owner) {
@@ -66,6 +57,7 @@ void frmMAInfo::Show(const chart::PopupText& text) {
   }
   title_->setAccessibleName(title_->text());
   body_->setAccessibleName(body_->text());
+  adjustSize();
   CentreOn(this, parentWidget());
   open();
 }
@@ -85,6 +77,7 @@ frmGInfo::frmGInfo(QWidget* owner) : QDialog(owner) {
 void frmGInfo::Show(const QString& note) {
   body_->setText(note);
   body_->setAccessibleName(note);
+  adjustSize();
   CentreOn(this, parentWidget());
   open();
 }
@@ -119,6 +112,7 @@ void frmDayInfo::Show(const chart::BirthdayText& text) {
   for (QLabel* label : {strengths_, weaknesses_, meditation_}) {
     label->setAccessibleName(label->text());
   }
+  adjustSize();
   CentreOn(this, parentWidget());
   open();
 }

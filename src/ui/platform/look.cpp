@@ -18,6 +18,12 @@ void InstallFonts() {
                              {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
 }
 
+void CentreOn(QWidget* window, const QWidget* owner) {
+  if (owner) {
+    window->move(owner->mapToGlobal(owner->rect().center()) - window->rect().center());
+  }
+}
+
 QFont Tahoma(double points, bool bold, bool italic) {
   QFont font(QStringLiteral("Tahoma"));
   font.setPointSizeF(points);

@@ -25,6 +25,14 @@ inline QColor FromBgr(unsigned bgr) {
 // system without them.
 void InstallFonts();
 
+// A small window of its owner: a title bar with a close box, no minimise or maximise box,
+// not in the task bar.
+inline constexpr Qt::WindowFlags kToolWindowFlags =
+    Qt::Tool | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+
+// Places the window over the middle of its owner; without an owner it stays where it is.
+void CentreOn(QWidget* window, const QWidget* owner);
+
 // The windows' usual font at the given size.
 QFont Tahoma(double points, bool bold = false, bool italic = false);
 

@@ -64,8 +64,7 @@ frmLatitudeSelect::frmLatitudeSelect(float& yDegree, QWidget* owner)
     : QDialog(owner), yDegree_(yDegree) {
   setObjectName(QStringLiteral("frmLatitudeSelect"));
   setWindowTitle(QStringLiteral("Latitide of brith - Please Select"));
-  setWindowFlags(Qt::Tool | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint |
-                 Qt::WindowTitleHint);
+  setWindowFlags(kToolWindowFlags);
   setWindowModality(Qt::WindowModal);
   setAccessibleName(tr("Latitude of birth"));
   QPalette palette = this->palette();
@@ -98,9 +97,7 @@ frmLatitudeSelect::frmLatitudeSelect(float& yDegree, QWidget* owner)
     }
     accept();  // hides the picker and hands the latitude to the main window
   });
-  if (owner) {
-    move(owner->geometry().center() - rect().center());
-  }
+  CentreOn(this, owner);
 }
 
 void frmLatitudeSelect::Point(double yTwips) {

@@ -37,8 +37,7 @@ frmPlanetSigns::frmPlanetSigns(const chart::ChartResult& result, HelpOpener help
     : QDialog(owner), result_(result), help_(std::move(help)) {
   setObjectName(QStringLiteral("frmPlanetSigns"));
   setWindowTitle(QStringLiteral(" Signs of Planets"));
-  setWindowFlags(Qt::Tool | Qt::WindowCloseButtonHint | Qt::CustomizeWindowHint |
-                 Qt::WindowTitleHint);
+  setWindowFlags(kToolWindowFlags);
   setWindowModality(Qt::WindowModal);
   setAttribute(Qt::WA_DeleteOnClose);
   setAccessibleName(tr("Signs of the planets"));
@@ -103,9 +102,7 @@ frmPlanetSigns::frmPlanetSigns(const chart::ChartResult& result, HelpOpener help
     auto* solarSystem = new frmSolarSystem(result_.UniversalBirthTime, help_, this);
     solarSystem->open();
   });
-  if (owner) {
-    move(owner->geometry().center() - rect().center());
-  }
+  CentreOn(this, owner);
 }
 
 void frmPlanetSigns::keyPressEvent(QKeyEvent* event) {

@@ -59,8 +59,7 @@ frmSolarSystem::frmSolarSystem(const astronomy::DateTime& universalTime, HelpOpe
     : QDialog(owner), angles_(ViewAngles(universalTime)), help_(std::move(help)) {
   setObjectName(QStringLiteral("frmSolarSystem"));
   setWindowTitle(QStringLiteral(" ") + TimeText(universalTime));
-  setWindowFlags(Qt::Tool | Qt::WindowCloseButtonHint | Qt::WindowMaximizeButtonHint |
-                 Qt::CustomizeWindowHint | Qt::WindowTitleHint);
+  setWindowFlags(kToolWindowFlags | Qt::WindowMaximizeButtonHint);
   setWindowModality(Qt::WindowModal);
   setAttribute(Qt::WA_DeleteOnClose);
   setAccessibleName(tr("Solar system at the moment of birth"));
@@ -116,9 +115,7 @@ frmSolarSystem::frmSolarSystem(const astronomy::DateTime& universalTime, HelpOpe
   });
 
   resize(Twips(9600), Twips(7200));
-  if (owner) {
-    move(owner->geometry().center() - rect().center());
-  }
+  CentreOn(this, owner);
 }
 
 void frmSolarSystem::resizeEvent(QResizeEvent* event) {
