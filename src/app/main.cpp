@@ -4,8 +4,8 @@
 #include <QLockFile>
 #include <QTimer>
 
-#include "app/frmSelectName.h"
 #include "app/frmSplash.h"
+#include "app/saved_name_commands.h"
 #include "app/saved_names.h"
 #include "app/settings_store.h"
 #include "app/single_instance.h"
@@ -67,28 +67,8 @@ class AppServices : public velmorix::ui::MainWindowServices {
     names_.Load();
     window.SetSaveEnabled(names_.SaveAllowed());
   }
-  void SaveName(frmMain& window) override {
-    window.CalculateChart();
-    const velmorix::chart::BirthDetails d = window.Details();
-    names_.SaveCurrent({QString::fromStdString(d.Name), QString::fromStdString(d.DayText),
-                        QString::fromStdString(d.YearText), QString::fromStdString(d.TimeText),
-                        d.MonthIndex, d.Latitude, d.ZoneOffset, d.LmtCorrection,
-                        window.Result().InputsValid});
-    window.SetSaveEnabled(names_.SaveAllowed());
-    window.FocusName();
-  }
-  void SelectSavedName(frmMain& window) override {
-    auto* picker = new velmorix::app::frmSelectName(names_, &window);
-    QObject::connect(picker, &QDialog::finished, &window, [this, picker, &window] {
-      window.FocusName();
-      if (picker->OK) {
-        const velmorix::app::PersonFields f = names_.SelectionFields();
-        window.FillInputs(f.name, f.day, f.month, f.year, f.time, f.latitude, f.zoneOffset,
-                          f.lmtCorrection);
-      }
-    });
-    picker->open();
-  }
+  void SaveName(frmMain& window) override { velmorix::app::SaveCurrentName(names_, window); }
+  void SelectSavedName(frmMain& window) override { velmorix::app::SelectSavedName(names_, window); }
 
  private:
   velmorix::ui::QtMessageBoxes messages_;

@@ -12,6 +12,7 @@
 #include <map>
 
 #include "app/frmSelectName.h"
+#include "app/saved_name_commands.h"
 #include "app/saved_names.h"
 #include "app/settings_store.h"
 #include "app/single_instance.h"
@@ -50,29 +51,14 @@ PersonInputs Person(const QString& name, const QString& time = QStringLiteral("9
   return {name, QStringLiteral("5"), QStringLiteral("1975"), time, 3, -33.5, 2, 0, true};
 }
 
-// The main window wired to the saved names as the program wires them.
+// The main window with the program's own "Save" and "Select".
 class Services : public ui::MainWindowServices {
  public:
   explicit Services(SettingsStore& store) : names(store) {}
   ui::MessageBoxes& Messages() override { return messages; }
-  void SaveName(ui::frmMain& window) override {
-    window.CalculateChart();
-    const chart::BirthDetails d = window.Details();
-    names.SaveCurrent({QString::fromStdString(d.Name), QString::fromStdString(d.DayText),
-                       QString::fromStdString(d.YearText), QString::fromStdString(d.TimeText),
-                       d.MonthIndex, d.Latitude, d.ZoneOffset, d.LmtCorrection,
-                       window.Result().InputsValid});
-  }
+  void SaveName(ui::frmMain& window) override { SaveCurrentName(names, window); }
   void SelectSavedName(ui::frmMain& window) override {
-    picker = new frmSelectName(names, &window);
-    QObject::connect(picker, &QDialog::finished, &window, [this, &window, p = picker] {
-      if (p->OK) {
-        const PersonFields f = names.SelectionFields();
-        window.FillInputs(f.name, f.day, f.month, f.year, f.time, f.latitude, f.zoneOffset,
-                          f.lmtCorrection);
-      }
-    });
-    picker->open();
+    picker = app::SelectSavedName(names, window);
   }
   QuietMessages messages;
   SavedNames names;

@@ -1,0 +1,22 @@
+// The main window's "Save" and "Select": saved people between the window and the store.
+#pragma once
+
+#include "app/saved_names.h"
+
+namespace velmorix::ui {
+class frmMain;
+}
+
+namespace velmorix::app {
+
+class frmSelectName;
+
+// Calculates, then stores the person of the window under their name when the name and the
+// details allow it; "Save" stops at the most names the store keeps.
+void SaveCurrentName(SavedNames& names, ui::frmMain& window);
+
+// Opens the picker over the window; a person chosen with "&Ok" is put back into the window
+// and calculated. Returns the picker, which deletes itself when closed.
+frmSelectName* SelectSavedName(SavedNames& names, ui::frmMain& window);
+
+}  // namespace velmorix::app
