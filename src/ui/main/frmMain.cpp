@@ -126,6 +126,9 @@ QString PictureName(const char* stem, int index) {
   return QString::asprintf("%s-%02d.svg", stem, index);
 }
 
+// A name of blanks only is no name.
+bool NameIsBlank(const QString& name) { return chart::TrimBlanks(name.toStdString()).empty(); }
+
 MessageBoxes::Icon IconOf(chart::MessageIcon icon) {
   return icon == chart::MessageIcon::Exclamation ? MessageBoxes::Icon::Exclamation
                                                  : MessageBoxes::Icon::None;
@@ -630,13 +633,13 @@ void frmMain::CalculateChart() {
   ShowBalanceBars();
   ShowPrimaries();
   SetPlanetSignsEnabled(true);
-  if (!chart::TrimBlanks(Text1->text().toStdString()).empty()) {
+  if (!NameIsBlank(Text1->text())) {
     SetSummaryEnabled(true);
   }
 }
 
 void frmMain::ShowName() {
-  if (chart::TrimBlanks(Text1->text().toStdString()).empty()) {
+  if (NameIsBlank(Text1->text())) {
     return;
   }
   Text3->setText(Number(result_.NameRoot));
@@ -721,25 +724,21 @@ void frmMain::ShowPrimaries() {
 }
 
 void frmMain::Clear() {
-  for (QLineEdit* box : {static_cast<QLineEdit*>(Text1), static_cast<QLineEdit*>(Text2),
-                         static_cast<QLineEdit*>(Text3), static_cast<QLineEdit*>(Text4),
-                         static_cast<QLineEdit*>(Text5), static_cast<QLineEdit*>(Text6),
-                         static_cast<QLineEdit*>(Text7)}) {
+  for (FocusSelectLineEdit* box : {Text1, Text2, Text3, Text4, Text5, Text6, Text7}) {
     box->clear();
   }
   Combo1->setCurrentIndex(0);
   latitude_ = 0.0;
 
-  for (QLabel* picture : {static_cast<QLabel*>(Picture1), static_cast<QLabel*>(Picture2),
-                          static_cast<QLabel*>(Image1), Image2, Image3}) {
+  for (QLabel* picture :
+       std::initializer_list<QLabel*>{Picture1, Picture2, Image1, Image2, Image3}) {
     picture->clear();
   }
   Picture1->setToolTip(tr("Sun Sign"));
   Picture2->setToolTip(tr("Major Arcana"));
 
-  for (QLabel* label :
-       {static_cast<QLabel*>(Label25), Label15, Label10, static_cast<QLabel*>(Label9),
-        static_cast<QLabel*>(Label26), static_cast<QLabel*>(Label27), Label23, Label16, Label6}) {
+  for (QLabel* label : std::initializer_list<QLabel*>{Label25, Label15, Label10, Label9, Label26,
+                                                      Label27, Label23, Label16, Label6}) {
     label->clear();
   }
   for (QLineEdit* box : {Text8, Text9, Text11}) {
@@ -868,7 +867,7 @@ void frmMain::DateEdited() {
 }
 
 void frmMain::NameEdited(const QString& text) {
-  if (chart::TrimBlanks(text.toStdString()).empty()) {
+  if (NameIsBlank(text)) {
     Text3->clear();
     Text5->clear();
     SetSummaryEnabled(false);
