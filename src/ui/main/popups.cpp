@@ -47,6 +47,7 @@ frmMAInfo::frmMAInfo(QWidget* owner) : QDialog(owner) {
                     QColor(255, 255, 128), Qt::AlignHCenter);
   body_ = AddLabel(this, layout, "Label4", QStringLiteral("-"), Tahoma(9, false, false), Qt::white,
                    Qt::AlignHCenter);
+  layout->addStretch(1);  // texts stay together at the top
   setFixedWidth(Twips(5400));
 }
 
@@ -71,6 +72,7 @@ frmGInfo::frmGInfo(QWidget* owner) : QDialog(owner) {
   arial.setPointSizeF(8.25);
   body_ = AddLabel(this, layout, "Label1", QStringLiteral("?"), arial, Qt::black,
                    Qt::AlignLeft | Qt::AlignTop);
+  layout->addStretch(1);  // texts stay together at the top
   setFixedWidth(Twips(5400));
 }
 
@@ -102,6 +104,7 @@ frmDayInfo::frmDayInfo(QWidget* owner) : QDialog(owner) {
            Qt::AlignHCenter);
   meditation_ = AddLabel(this, layout, "Label6", QStringLiteral("-"), Tahoma(9, true, true),
                          QColor(0, 255, 0), Qt::AlignHCenter);
+  layout->addStretch(1);  // texts stay together at the top
   setFixedWidth(Twips(5400));
 }
 
