@@ -6,10 +6,12 @@
 #include <QVBoxLayout>
 
 #include "ui/platform/look.h"
+#include "ui/platform/message_boxes.h"
 
 namespace velmorix::app {
 
-frmSelectName::frmSelectName(SavedNames& names, QWidget* owner) : QDialog(owner), names_(names) {
+frmSelectName::frmSelectName(SavedNames& names, ui::MessageBoxes& messages, QWidget* owner)
+    : QDialog(owner), names_(names), messages_(messages) {
   setObjectName(QStringLiteral("frmSelectName"));
   setWindowTitle(tr("Select a Name"));
   setWindowFlags(ui::kToolWindowFlags);
@@ -37,11 +39,14 @@ frmSelectName::frmSelectName(SavedNames& names, QWidget* owner) : QDialog(owner)
   layout->addLayout(buttons);
   resize(300, 340);
 
-  connect(List1, &QListWidget::currentRowChanged, this, [this](int row) {
-    if (row >= 0) {
-      names_.Choose(row);
-      Command3->setEnabled(true);
+  // A person is chosen when the selection moves, by a click or a key. The list taking the
+  // focus only marks a current row, which chooses nobody.
+  connect(List1, &QListWidget::itemSelectionChanged, this, [this] {
+    const QList<QListWidgetItem*> selected = List1->selectedItems();
+    if (!selected.isEmpty()) {
+      names_.Choose(List1->row(selected.front()));
     }
+    Command3->setEnabled(!selected.isEmpty());
   });
   connect(List1, &QListWidget::itemDoubleClicked, this, [this](QListWidgetItem* item) {
     names_.Choose(List1->row(item));
@@ -53,12 +58,7 @@ frmSelectName::frmSelectName(SavedNames& names, QWidget* owner) : QDialog(owner)
     accept();
   });
   connect(Command2, &QPushButton::clicked, this, &QDialog::reject);
-  connect(Command3, &QPushButton::clicked, this, [this] {
-    names_.DeleteSelection();
-    Fill();
-    Command3->setEnabled(false);
-    List1->setFocus();
-  });
+  connect(Command3, &QPushButton::clicked, this, &frmSelectName::Delete);
 
   names_.Load();
   Fill();
@@ -69,7 +69,19 @@ void frmSelectName::Fill() {
   const QSignalBlocker quiet(List1);  // refilling chooses nobody
   List1->clear();
   List1->addItems(names_.Sort());
-  List1->setCurrentRow(-1);
+  // Setting no current row (rather than leaving it unset) keeps the list from making its
+  // first row current when it takes the focus, so the first arrow key goes to that row.
+  List1->setCurrentIndex(QModelIndex());
+}
+
+void frmSelectName::Delete() {
+  if (!names_.DeleteChosen()) {
+    messages_.Show(this, NotDeletedMessage(names_.Selection().Name),
+                   ui::MessageBoxes::Icon::Exclamation);
+  }
+  Fill();  // what the store holds now
+  Command3->setEnabled(false);
+  List1->setFocus();
 }
 
 }  // namespace velmorix::app

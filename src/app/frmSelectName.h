@@ -8,12 +8,16 @@
 class QListWidget;
 class QPushButton;
 
+namespace velmorix::ui {
+class MessageBoxes;
+}
+
 namespace velmorix::app {
 
 class frmSelectName : public QDialog {
   Q_OBJECT
  public:
-  frmSelectName(SavedNames& names, QWidget* owner);
+  frmSelectName(SavedNames& names, ui::MessageBoxes& messages, QWidget* owner);
   // Closed with "&Ok" or a double-click.
   bool OK = false;
 
@@ -24,7 +28,9 @@ class frmSelectName : public QDialog {
 
  private:
   void Fill();
+  void Delete();
   SavedNames& names_;
+  ui::MessageBoxes& messages_;
 };
 
 }  // namespace velmorix::app

@@ -67,8 +67,12 @@ class AppServices : public velmorix::ui::MainWindowServices {
     names_.Load();
     window.SetSaveEnabled(names_.SaveAllowed());
   }
-  void SaveName(frmMain& window) override { velmorix::app::SaveCurrentName(names_, window); }
-  void SelectSavedName(frmMain& window) override { velmorix::app::SelectSavedName(names_, window); }
+  void SaveName(frmMain& window) override {
+    velmorix::app::SaveCurrentName(names_, window, messages_);
+  }
+  void SelectSavedName(frmMain& window) override {
+    velmorix::app::SelectSavedName(names_, window, messages_);
+  }
 
  private:
   velmorix::ui::QtMessageBoxes messages_;

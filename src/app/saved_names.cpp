@@ -1,5 +1,7 @@
 #include "app/saved_names.h"
 
+#include <QStringDecoder>
+#include <QUrl>
 #include <algorithm>
 #include <cmath>
 
@@ -11,13 +13,24 @@ namespace {
 
 const QString kSection = QStringLiteral("Names");
 
-// The code at a position of a value, or the code of "nothing" when the value is too short;
-// kept within the codes a record can have.
-int CodeAt(const QByteArray& value, int position, int none, int highest) {
+// The field whose code, field + offset (0 to 2 x offset), is at a position of a value: 0
+// when the value is too short, and within its range whatever the code.
+std::int16_t FieldAt(const QByteArray& value, qsizetype position, int offset) {
   if (value.size() <= position) {
-    return none;
+    return 0;
   }
-  return std::clamp(static_cast<int>(static_cast<unsigned char>(value[position])), 0, highest);
+  const int code = static_cast<unsigned char>(value[position]);
+  return static_cast<std::int16_t>(std::min(code, 2 * offset) - offset);
+}
+
+// The time in its five characters: as typed when it fits in them and in the store's 8-bit
+// characters, otherwise the hour and minute that the reading took from it.
+QByteArray StoredTime(const PersonInputs& p) {
+  const bool fits = p.time.size() <= 5 && std::all_of(p.time.begin(), p.time.end(),
+                                                      [](QChar c) { return c.unicode() < 256; });
+  const QString time =
+      fits ? p.time : QStringLiteral("%1:%2").arg(p.hour).arg(p.minute, 2, 10, QLatin1Char('0'));
+  return time.rightJustified(5, QLatin1Char(' ')).toLatin1();
 }
 
 }  // namespace
@@ -30,10 +43,34 @@ QByteArray SavedNameValue(const SavedSelection& s) {
   return value;
 }
 
+QString KeyOfName(const QString& name) {
+  return QString::fromLatin1(QUrl::toPercentEncoding(name));
+}
+
+QString NameOfKey(const QString& key) {
+  return TextOfUtf8(QByteArray::fromPercentEncoding(key.toUtf8()));
+}
+
+QString TextOfUtf8(QByteArrayView utf8) {
+  QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::ConvertInitialBom);
+  return decoder(utf8);
+}
+
+QString NotSavedMessage(const QString& name) {
+  return QStringLiteral("\"%1\" could not be saved: the settings file could not be written.")
+      .arg(name);
+}
+
+QString NotDeletedMessage(const QString& name) {
+  return QStringLiteral("\"%1\" could not be deleted: the settings file could not be written.")
+      .arg(name);
+}
+
 void SavedNames::Load() {
   entries_.clear();
+  chosenKey_.reset();
   for (auto& [key, value] : store_.ReadSection(kSection)) {
-    entries_.push_back({key, value});
+    entries_.push_back({key, NameOfKey(key), value});
   }
   count_ = static_cast<int>(entries_.size());
 }
@@ -58,47 +95,48 @@ void SavedNames::Choose(int position) {
     return;
   }
   const Entry& entry = entries_[sorted_[static_cast<std::size_t>(position)]];
+  chosenKey_ = entry.key;
+  const QByteArray& v = entry.value;
+  // "DD/MM/YYYY HH:MM ZCL", read from the end when it ends that way, so that a date of
+  // another length (earlier versions stored the year as typed, "01975") does not shift the
+  // time and the codes.
+  const qsizetype n = v.size();
+  const qsizetype dateLength = n >= 10 && v[n - 4] == ' ' && v[n - 10] == ' ' ? n - 10 : 10;
   selection_.Name = entry.name;
-  selection_.Date = entry.value.left(10);
-  selection_.Time = entry.value.mid(11, 5);
-  selection_.ZoneOffset = static_cast<std::int16_t>(CodeAt(entry.value, 17, 12, 24) - 12);
-  selection_.LmtCorrection = static_cast<std::int16_t>(CodeAt(entry.value, 18, 3, 6) - 3);
-  selection_.Latitude = static_cast<std::int16_t>(CodeAt(entry.value, 19, 90, 180) - 90);
+  selection_.Date = v.left(dateLength);
+  selection_.Time = v.mid(dateLength + 1, 5);
+  selection_.ZoneOffset = FieldAt(v, dateLength + 7, 12);
+  selection_.LmtCorrection = FieldAt(v, dateLength + 8, 3);
+  selection_.Latitude = FieldAt(v, dateLength + 9, 90);
 }
 
-void SavedNames::Store() {
-  if (selection_.Name.isEmpty()) {
-    return;
-  }
-  store_.Write(kSection, selection_.Name, SavedNameValue(selection_));
-  ++count_;
-}
-
-bool SavedNames::SaveCurrent(const PersonInputs& p) {
-  if (p.name.isEmpty() || !p.inputsValid) {
-    return false;
+SaveOutcome SavedNames::SaveCurrent(const PersonInputs& p) {
+  if (p.name.isEmpty() || !p.inputsValid || p.timeRefused) {
+    return SaveOutcome::NothingToSave;
   }
   selection_.Name = p.name;
-  const int day = static_cast<int>(std::nearbyint(chart::LeadingNumber(p.dayText.toStdString())));
+  // The date as the reading took it, so the value always has its 20 characters.
   selection_.Date = QStringLiteral("%1/%2/%3")
-                        .arg(day, 2, 10, QLatin1Char('0'))
-                        .arg(p.monthIndex, 2, 10, QLatin1Char('0'))
-                        .arg(p.yearText)
+                        .arg(p.day, 2, 10, QLatin1Char('0'))
+                        .arg(p.month, 2, 10, QLatin1Char('0'))
+                        .arg(p.year, 4, 10, QLatin1Char('0'))
                         .toLatin1();
-  selection_.Time = p.timeText.size() > 5
-                        ? QByteArray(5, ' ')
-                        : p.timeText.rightJustified(5, QLatin1Char(' ')).toLatin1();
+  selection_.Time = StoredTime(p);
   selection_.Latitude =
       static_cast<std::int16_t>(std::clamp(std::nearbyint(p.latitude), -90.0, 90.0));
   selection_.ZoneOffset = static_cast<std::int16_t>(p.zoneOffset);
   selection_.LmtCorrection = static_cast<std::int16_t>(p.lmtCorrection);
-  Store();
-  return true;
+  if (!store_.Write(kSection, KeyOfName(selection_.Name), SavedNameValue(selection_))) {
+    return SaveOutcome::NotWritten;
+  }
+  ++count_;
+  return SaveOutcome::Saved;
 }
 
-void SavedNames::DeleteSelection() {
-  store_.Remove(kSection, selection_.Name);
+bool SavedNames::DeleteChosen() {
+  const bool removed = !chosenKey_ || store_.Remove(kSection, *chosenKey_);
   Load();
+  return removed;
 }
 
 PersonFields SavedNames::SelectionFields() const {
@@ -107,7 +145,7 @@ PersonFields SavedNames::SelectionFields() const {
   const QString date = QString::fromLatin1(selection_.Date);
   f.day = date.left(2);
   f.month = static_cast<int>(std::nearbyint(chart::LeadingNumber(date.mid(3, 2).toStdString())));
-  f.year = date.size() >= 4 ? date.right(4) : QString();
+  f.year = date.mid(6).trimmed();
   f.time = QString::fromLatin1(selection_.Time).remove(QLatin1Char(' '));
   f.latitude = selection_.Latitude;
   f.zoneOffset = selection_.ZoneOffset;

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QStringList>
 #include <cstdint>
+#include <optional>
 #include <vector>
 
 #include "app/settings_store.h"
@@ -24,13 +25,16 @@ struct SavedSelection {
   std::int16_t Latitude = 0;
 };
 
-// What the main window holds when "Save" is pressed.
+// The person as the reading took them when "Save" was pressed.
 struct PersonInputs {
-  QString name, dayText, yearText, timeText;
-  int monthIndex = 0;
+  QString name;
+  bool inputsValid = false;  // the date was accepted
+  bool timeRefused = false;  // the reading refused the time and used the previous one
+  int day = 0, month = 0, year = 0;
+  QString time;              // the time box without blanks at either end
+  int hour = 0, minute = 0;  // the clock time the reading used, before the correction
   double latitude = 0.0;
   int zoneOffset = 0, lmtCorrection = 0;
-  bool inputsValid = false;
 };
 
 // What "Select" puts back into the main window.
@@ -43,6 +47,22 @@ struct PersonFields {
 // The 20-character value of a record.
 QByteArray SavedNameValue(const SavedSelection& selection);
 
+// The key a name is stored under, and back. Letters and digits stay readable; everything
+// else is percent-encoded, so no character of a name can act as a separator or an escape
+// of the store's format.
+QString KeyOfName(const QString& name);
+QString NameOfKey(const QString& key);
+
+// UTF-8 as text, keeping a byte-order mark at the start: in a typed name or time it is one
+// of the characters typed.
+QString TextOfUtf8(QByteArrayView utf8);
+
+// What the person is told when the store could not be written.
+QString NotSavedMessage(const QString& name);
+QString NotDeletedMessage(const QString& name);
+
+enum class SaveOutcome { NothingToSave, Saved, NotWritten };
+
 class SavedNames {
  public:
   explicit SavedNames(SettingsStore& store) : store_(store) {}
@@ -53,13 +73,13 @@ class SavedNames {
   QStringList Sort();
   // The list's entry at position p (of the last Sort) becomes the selection.
   void Choose(int position);
-  // The selection, written under its name and counted; nothing without a name.
-  void Store();
-  // Takes the person from the window and stores them. An empty name or invalid details
-  // store nothing: writing the last selection again could bring back a deleted person.
-  bool SaveCurrent(const PersonInputs& person);
-  // Removes the selection's name from the store and loads again.
-  void DeleteSelection();
+  // Takes the person from the window and stores them under their name, counting the
+  // save. An empty name, invalid details or a refused time store nothing: writing the
+  // last selection again could bring back a deleted person.
+  SaveOutcome SaveCurrent(const PersonInputs& person);
+  // Removes exactly the stored entry last chosen, then loads again; false when the store
+  // could not remove it. The selection keeps the person's details.
+  bool DeleteChosen();
 
   int Count() const { return count_; }
   bool SaveAllowed() const { return count_ < kMaxSavedNames; }
@@ -68,12 +88,14 @@ class SavedNames {
 
  private:
   struct Entry {
+    QString key;  // as the store holds it
     QString name;
     QByteArray value;
   };
   SettingsStore& store_;
-  std::vector<Entry> entries_;       // in load order
-  std::vector<std::size_t> sorted_;  // positions of the list into entries_
+  std::vector<Entry> entries_;        // in load order
+  std::vector<std::size_t> sorted_;   // positions of the list into entries_
+  std::optional<QString> chosenKey_;  // of the last Choose since the last Load
   int count_ = 0;
   SavedSelection selection_;
 };

@@ -1,50 +1,67 @@
 #include "app/settings_store.h"
 
-#include <QSettings>
-#include <QUrl>
-
 namespace velmorix::app {
 
-namespace {
-// Letters and digits stay readable; everything else is percent-encoded, so that no
-// character of a name can act as a group separator or an escape of the store's format.
-QString EncodeKey(const QString& key) {
-  return QString::fromLatin1(QUrl::toPercentEncoding(key));
-}
-QString DecodeKey(const QString& key) {
-  return QUrl::fromPercentEncoding(key.toLatin1());
-}
-}  // namespace
-
 QSettingsStore::QSettingsStore()
-    : settings_(new QSettings(QSettings::NativeFormat, QSettings::UserScope,
-                              QStringLiteral("Velmora"), QStringLiteral("Velmora"))) {}
+    : fileName_(QSettings(QSettings::NativeFormat, QSettings::UserScope, QStringLiteral("Velmora"),
+                          QStringLiteral("Velmora"))
+                    .fileName()),
+      format_(QSettings::NativeFormat) {}
 
 QSettingsStore::QSettingsStore(const QString& fileName)
-    : settings_(new QSettings(fileName, QSettings::IniFormat)) {}
+    : fileName_(fileName), format_(QSettings::IniFormat) {}
 
-QSettingsStore::~QSettingsStore() {
-  delete settings_;
-}
+// Each operation opens the file afresh: a QSettings object keeps the first error it met
+// for ever, so one failed write would make every later one look failed too.
 
 std::vector<std::pair<QString, QByteArray>> QSettingsStore::ReadSection(const QString& section) {
+  QSettings settings(fileName_, format_);
   std::vector<std::pair<QString, QByteArray>> pairs;
-  settings_->beginGroup(section);
-  for (const QString& key : settings_->childKeys()) {
-    pairs.emplace_back(DecodeKey(key), settings_->value(key).toByteArray());
+  settings.beginGroup(section);
+  for (const QString& key : settings.childKeys()) {
+    if (!key.isEmpty()) {
+      pairs.emplace_back(key, settings.value(key).toByteArray());
+    }
   }
-  settings_->endGroup();
   return pairs;
 }
 
-void QSettingsStore::Write(const QString& section, const QString& key, const QByteArray& value) {
-  settings_->setValue(section + QLatin1Char('/') + EncodeKey(key), value);
-  settings_->sync();
+bool QSettingsStore::Write(const QString& section, const QString& key, const QByteArray& value) {
+  return Change(section, key, &value);
 }
 
-void QSettingsStore::Remove(const QString& section, const QString& key) {
-  settings_->remove(section + QLatin1Char('/') + EncodeKey(key));
-  settings_->sync();
+bool QSettingsStore::Remove(const QString& section, const QString& key) {
+  return Change(section, key, nullptr);
+}
+
+bool QSettingsStore::Change(const QString& section, const QString& key, const QByteArray* value) {
+  if (key.isEmpty()) {
+    return false;  // the path of the whole section: removing it would remove every key
+  }
+  QSettings settings(fileName_, format_);
+  if (settings.status() == QSettings::AccessError) {
+    return false;  // a file that cannot be read is not written over
+  }
+  const QString path = section + QLatin1Char('/') + key;
+  const bool existed = settings.contains(path);
+  const QVariant before = settings.value(path);
+  if (value != nullptr) {
+    settings.setValue(path, *value);
+  } else {
+    settings.remove(path);
+  }
+  settings.sync();
+  if (settings.status() != QSettings::AccessError) {
+    return true;  // a format error is the reading of a damaged line, not a failed write
+  }
+  // The change stays pending in the toolkit's cache of the file, shared by every
+  // QSettings of that file; undo it, so that what is read is what the disk holds.
+  if (existed) {
+    settings.setValue(path, before);
+  } else {
+    settings.remove(path);
+  }
+  return false;
 }
 
 }  // namespace velmorix::app

@@ -48,8 +48,7 @@ std::optional<Message> ParseTimeOfDay(std::string_view time, std::int16_t lmtCor
     return std::nullopt;
   }
 
-  std::size_t pos = 0;
-  const int hour = ReadDigitRun(time, pos);
+  const auto [hour, minute] = ReadTimeDigits(time);
   if (hour > 23) {
     return invalidTime;
   }
@@ -60,12 +59,6 @@ std::optional<Message> ParseTimeOfDay(std::string_view time, std::int16_t lmtCor
     return std::nullopt;
   }
   result.BirthHour = static_cast<std::int16_t>(std::max(corrected, 0));
-
-  // Exactly one character separates the hour from the minutes, whatever it is.
-  if (pos < time.size()) {
-    DecodeUtf8(time, pos);
-  }
-  const int minute = ReadDigitRun(time, pos);
   if (minute > 59) {
     return invalidTime;
   }
@@ -74,6 +67,18 @@ std::optional<Message> ParseTimeOfDay(std::string_view time, std::int16_t lmtCor
 }
 
 }  // namespace
+
+TimeDigits ReadTimeDigits(std::string_view time) {
+  TimeDigits digits;
+  std::size_t pos = 0;
+  digits.hour = ReadDigitRun(time, pos);
+  // Exactly one character separates the hour from the minutes, whatever it is.
+  if (pos < time.size()) {
+    DecodeUtf8(time, pos);
+  }
+  digits.minute = ReadDigitRun(time, pos);
+  return digits;
+}
 
 std::string_view TrimBlanks(std::string_view text) {
   const auto first = text.find_first_not_of(' ');

@@ -13,6 +13,15 @@ namespace velmorix::chart {
 // Text with spaces trimmed from both ends.
 std::string_view TrimBlanks(std::string_view text);
 
+// The two numbers of a typed time of day, before any check: the run of digits it begins
+// with, then, after exactly one character of any kind, the next run of digits. An empty
+// run is 0; a run too long to matter stops at a million.
+struct TimeDigits {
+  int hour = 0;
+  int minute = 0;
+};
+TimeDigits ReadTimeDigits(std::string_view time);
+
 // Clears InputsValid; when the details are complete and valid, sets it and writes the
 // birth date and times and the Sun's longitude, sign and ruler number. Returns the one
 // message for the user, if any. Date errors stop the parse; time errors let it go on with

@@ -1,4 +1,6 @@
 // Saved names, the settings store and the single running copy.
+#include <sys/stat.h>
+
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -16,6 +18,7 @@
 #include "app/saved_names.h"
 #include "app/settings_store.h"
 #include "app/single_instance.h"
+#include "support/ordinary_user.h"
 #include "ui/main/frmMain.h"
 #include "ui/platform/message_boxes.h"
 
@@ -34,10 +37,14 @@ class MemoryStore : public SettingsStore {
       std::reverse(pairs.begin(), pairs.end());
     return pairs;
   }
-  void Write(const QString& section, const QString& key, const QByteArray& value) override {
+  bool Write(const QString& section, const QString& key, const QByteArray& value) override {
     sections[section][key] = value;
+    return true;
   }
-  void Remove(const QString& section, const QString& key) override { sections[section].erase(key); }
+  bool Remove(const QString& section, const QString& key) override {
+    sections[section].erase(key);
+    return true;
+  }
   std::map<QString, std::map<QString, QByteArray>> sections;
   bool reverse = false;
 };
@@ -47,8 +54,20 @@ class QuietMessages : public ui::MessageBoxes {
   void Show(QWidget*, const QString&, Icon, const QString&) override {}
 };
 
+// 5 March 1975 as the reading takes it, at 9:05 unless another time is given.
 PersonInputs Person(const QString& name, const QString& time = QStringLiteral("9:05")) {
-  return {name, QStringLiteral("5"), QStringLiteral("1975"), time, 3, -33.5, 2, 0, true};
+  PersonInputs p;
+  p.name = name;
+  p.inputsValid = true;
+  p.day = 5;
+  p.month = 3;
+  p.year = 1975;
+  p.time = time;
+  p.hour = 9;
+  p.minute = 5;
+  p.latitude = -33.5;
+  p.zoneOffset = 2;
+  return p;
 }
 
 // The main window with the program's own "Save" and "Select".
@@ -56,9 +75,9 @@ class Services : public ui::MainWindowServices {
  public:
   explicit Services(SettingsStore& store) : names(store) {}
   ui::MessageBoxes& Messages() override { return messages; }
-  void SaveName(ui::frmMain& window) override { SaveCurrentName(names, window); }
+  void SaveName(ui::frmMain& window) override { SaveCurrentName(names, window, messages); }
   void SelectSavedName(ui::frmMain& window) override {
-    picker = app::SelectSavedName(names, window);
+    picker = app::SelectSavedName(names, window, messages);
   }
   QuietMessages messages;
   SavedNames names;
@@ -74,14 +93,14 @@ class AppTest : public QObject {
   void theStoredValueLayout() {
     MemoryStore store;
     SavedNames names(store);
-    QVERIFY(names.SaveCurrent(Person(QStringLiteral("Ann"))));
+    QCOMPARE(names.SaveCurrent(Person(QStringLiteral("Ann"))), SaveOutcome::Saved);
     const QByteArray value = store.sections["Names"]["Ann"];
     QCOMPARE(value.size(), 20);
     QCOMPARE(value.left(17), QByteArray("05/03/1975  9:05 "));
     QCOMPARE(static_cast<int>(value[17]), 14);  // zone +2
     QCOMPARE(static_cast<int>(value[18]), 3);   // correction 0
     QCOMPARE(static_cast<int>(value[19]), 56);  // -33.5 rounds to -34
-    QVERIFY(names.SaveCurrent(Person(QStringLiteral("Bea"), QString())));
+    QCOMPARE(names.SaveCurrent(Person(QStringLiteral("Bea"), QString())), SaveOutcome::Saved);
     QCOMPARE(store.sections["Names"]["Bea"].mid(11, 5), QByteArray("     "));
   }
 
@@ -102,12 +121,12 @@ class AppTest : public QObject {
     names.Load();
     names.Sort();
     names.Choose(0);
-    names.DeleteSelection();
+    QVERIFY(names.DeleteChosen());
     // The deleted person must not come back from a click on Save with nothing to save.
     PersonInputs invalid = Person(QStringLiteral("Ann"));
     invalid.inputsValid = false;
-    QVERIFY(!names.SaveCurrent(invalid));
-    QVERIFY(!names.SaveCurrent(Person(QString())));
+    QCOMPARE(names.SaveCurrent(invalid), SaveOutcome::NothingToSave);
+    QCOMPARE(names.SaveCurrent(Person(QString())), SaveOutcome::NothingToSave);
     QVERIFY(store.sections["Names"].empty());
   }
 
@@ -144,32 +163,98 @@ class AppTest : public QObject {
     QCOMPARE(names.SelectionFields().latitude, 90);
   }
 
+  // Earlier versions stored the year as typed: such a date is longer than ten characters,
+  // and the time and codes are found from the end of the value.
+  void yearsStoredAsTypedComeBack() {
+    MemoryStore store;
+    store.sections["Names"]["zero"] = "05/03/01975  9:05 \x0e\x03\x38";
+    store.sections["Names"]["blank"] = "05/03/1975   9:05 \x0e\x03\x38";
+    SavedNames names(store);
+    names.Load();
+    const QStringList listed = names.Sort();
+    for (const auto& [name, year] : {std::pair{"zero", "01975"}, std::pair{"blank", "1975"}}) {
+      names.Choose(static_cast<int>(listed.indexOf(name)));
+      const PersonFields f = names.SelectionFields();
+      QCOMPARE(f.day, QStringLiteral("05"));
+      QCOMPARE(f.month, 3);
+      QCOMPARE(f.year, QString::fromLatin1(year));
+      QCOMPARE(f.time, QStringLiteral("9:05"));
+      QCOMPARE(f.zoneOffset, 2);
+      QCOMPARE(f.lmtCorrection, 0);
+      QCOMPARE(f.latitude, -34);
+    }
+  }
+
   void awkwardNamesRoundTripThroughTheSettingsFile() {
     QTemporaryDir folder;
     const QString file = folder.filePath("Velmora.conf");
+    const QString marked = QStringLiteral("\uFEFFAnn\uFEFF");  // invisible marks at both ends
     const QStringList awkward = {"a/b\\c",     "x=y;z#",
                                  "[Names]",    "say \"hi\" 'there'",
                                  "  spaced  ", QString::fromUtf8("Zoë 山田 Ωμέγα"),
-                                 "%41%",       "General/Other"};
+                                 "%41%",       "General/Other",
+                                 marked,       QStringLiteral("\u200BZed")};
     QByteArray allCodes;
     for (int c = 0; c < 256; ++c) allCodes += static_cast<char>(c);
     {
       QSettingsStore store(file);
-      for (const QString& name : awkward) store.Write("Names", name, allCodes);
+      for (const QString& name : awkward) QVERIFY(store.Write("Names", KeyOfName(name), allCodes));
     }
     QSettingsStore again(file);  // as after a restart
-    const auto pairs = again.ReadSection("Names");
     QStringList names;
-    for (const auto& [key, value] : pairs) {
-      names << key;
+    for (const auto& [key, value] : again.ReadSection("Names")) {
+      names << NameOfKey(key);
       QCOMPARE(value, allCodes);
     }
     names.sort();
     QStringList expected = awkward;
     expected.sort();
     QCOMPARE(names, expected);
-    again.Remove("Names", "a/b\\c");
-    QCOMPARE(QSettingsStore(file).ReadSection("Names").size(), awkward.size() - 1);
+    // Each is deleted on its own, as the picker's Delete does it.
+    SavedNames saved(again);
+    for (const QString& name : {QStringLiteral("a/b\\c"), marked}) {
+      saved.Load();
+      saved.Choose(static_cast<int>(saved.Sort().indexOf(name)));
+      QVERIFY(saved.DeleteChosen());
+      QVERIFY(!saved.Sort().contains(name));
+    }
+    QCOMPARE(QSettingsStore(file).ReadSection("Names").size(), awkward.size() - 2);
+  }
+
+  // A folder that became read-only: the write is reported, nothing of it is left pending to
+  // be listed or written later, and writing works again once the folder does.
+  void aFailedWriteIsReportedAndLeavesNothingBehind() {
+    QTemporaryDir top;
+    QVERIFY(QFile::setPermissions(top.path(), QFile::ReadOwner | QFile::WriteOwner |
+                                                  QFile::ExeOwner | QFile::ReadOther |
+                                                  QFile::WriteOther | QFile::ExeOther));
+    testing::OrdinaryUser user;
+    const QString folder = top.filePath("settings");
+    QVERIFY(QDir().mkdir(folder));
+    const QString file = folder + "/Velmora.conf";
+    QSettingsStore store(file);
+    QVERIFY(store.Write("Names", "Ann", "one"));
+    QVERIFY(store.Write("Names", "Bob", "two"));
+
+    QVERIFY(::chmod(folder.toLocal8Bit().constData(), 0555) == 0);
+    QVERIFY(!store.Write("Names", "Cy", "three"));
+    QVERIFY(!store.Remove("Names", "Ann"));
+    QVERIFY(!store.Write("Names", "Bob", "changed"));
+    const auto pairs = QSettingsStore(file).ReadSection("Names");
+    QCOMPARE(pairs.size(), std::size_t{2});
+    QCOMPARE(pairs[0], (std::pair<QString, QByteArray>{"Ann", "one"}));
+    QCOMPARE(pairs[1], (std::pair<QString, QByteArray>{"Bob", "two"}));
+
+    QVERIFY(::chmod(folder.toLocal8Bit().constData(), 0755) == 0);
+    QVERIFY(store.Write("Names", "Dee", "four"));
+    QFile onDisk(file);
+    QVERIFY(onDisk.open(QIODevice::ReadOnly));
+    QCOMPARE(
+        onDisk.readAll(),
+        QByteArray("[Names]\nAnn=@ByteArray(one)\nBob=@ByteArray(two)\nDee=@ByteArray(four)\n"));
+    // An empty key would address the whole section: it is never written or removed.
+    QVERIFY(!store.Remove("Names", QString()));
+    QCOMPARE(QSettingsStore(file).ReadSection("Names").size(), std::size_t{3});
   }
 
   void aSecondCopyIsRefused() {

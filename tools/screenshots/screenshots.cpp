@@ -61,8 +61,9 @@ class PhotographedMessages : public MessageBoxes {
 class MemoryStore : public velmorix::app::SettingsStore {
  public:
   std::vector<std::pair<QString, QByteArray>> ReadSection(const QString&) override { return pairs; }
-  void Write(const QString&, const QString&, const QByteArray&) override {}
-  void Remove(const QString&, const QString&) override {}
+  // Nothing is saved or deleted while the windows are drawn.
+  bool Write(const QString&, const QString&, const QByteArray&) override { return false; }
+  bool Remove(const QString&, const QString&) override { return false; }
   std::vector<std::pair<QString, QByteArray>> pairs;
 };
 
@@ -208,10 +209,11 @@ int main(int argc, char** argv) {
   {
     MemoryStore store;
     for (const char* name : {"carla", "Bob", "adam", "Ann Lee"}) {
-      store.pairs.emplace_back(QString::fromLatin1(name), QByteArray("05/03/1975  9:05 \x0e\x03\x38"));
+      store.pairs.emplace_back(QString::fromLatin1(name),
+                               QByteArray("05/03/1975  9:05 \x0e\x03\x38"));
     }
     velmorix::app::SavedNames names(store);
-    velmorix::app::frmSelectName picker(names, &window);
+    velmorix::app::frmSelectName picker(names, services.Messages(), &window);
     picker.show();
     picker.List1->setCurrentRow(1);
     Save(&picker, folder + QStringLiteral("/select-name.png"));

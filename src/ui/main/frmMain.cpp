@@ -601,7 +601,7 @@ richtext::SummaryInputs frmMain::SummaryInputs() const {
   return in;
 }
 
-void frmMain::CalculateChart() {
+std::optional<chart::Message> frmMain::CalculateChart() {
   StopBlink();
   Text1->setFocus();
   const chart::CalculationOutcome outcome = chart::CalculateChart(Details(), result_);
@@ -623,7 +623,7 @@ void frmMain::CalculateChart() {
     }
   }
   if (!result_.InputsValid) {
-    return;  // everything shown stays as the last valid reading left it
+    return outcome.message;  // everything shown stays as the last valid reading left it
   }
   ShowSunDetails();
   if (outcome.ascendant) {
@@ -636,6 +636,7 @@ void frmMain::CalculateChart() {
   if (!NameIsBlank(Text1->text())) {
     SetSummaryEnabled(true);
   }
+  return outcome.message;
 }
 
 void frmMain::ShowName() {

@@ -4,6 +4,7 @@
 
 #include <QLineEdit>
 #include <QWidget>
+#include <optional>
 
 #include "chart/calculate_chart.h"
 #include "chart/interpretations.h"
@@ -64,8 +65,8 @@ class frmMain : public QWidget {
   explicit frmMain(MainWindowServices& services, QWidget* parent = nullptr);
 
   // The calculation as Calculate runs it: reads the inputs, shows the one message and
-  // every result.
-  void CalculateChart();
+  // every result. Returns the message shown, if any.
+  std::optional<chart::Message> CalculateChart();
   void Clear();
   // The latitude the picker leaves when it closes, in degrees north.
   void ApplyPickedLatitude(float yDegree);
