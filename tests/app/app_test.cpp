@@ -18,6 +18,7 @@
 #include "app/saved_names.h"
 #include "app/settings_store.h"
 #include "app/single_instance.h"
+#include "support/modal_messages.h"
 #include "support/ordinary_user.h"
 #include "ui/main/frmMain.h"
 #include "ui/platform/message_boxes.h"
@@ -49,11 +50,6 @@ class MemoryStore : public SettingsStore {
   bool reverse = false;
 };
 
-class QuietMessages : public ui::MessageBoxes {
- public:
-  void Show(QWidget*, const QString&, Icon, const QString&) override {}
-};
-
 // 5 March 1975 as the reading takes it, at 9:05 unless another time is given.
 PersonInputs Person(const QString& name, const QString& time = QStringLiteral("9:05")) {
   PersonInputs p;
@@ -79,7 +75,7 @@ class Services : public ui::MainWindowServices {
   void SelectSavedName(ui::frmMain& window) override {
     picker = app::SelectSavedName(names, window, messages);
   }
-  QuietMessages messages;
+  testing::ModalMessages messages;
   SavedNames names;
   QPointer<frmSelectName> picker;
 };
