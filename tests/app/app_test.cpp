@@ -18,7 +18,7 @@
 #include "app/saved_names.h"
 #include "app/settings_store.h"
 #include "app/single_instance.h"
-#include "support/modal_messages.h"
+#include "saved_names_services.h"
 #include "support/ordinary_user.h"
 #include "ui/main/frmMain.h"
 #include "ui/platform/message_boxes.h"
@@ -66,19 +66,7 @@ PersonInputs Person(const QString& name, const QString& time = QStringLiteral("9
   return p;
 }
 
-// The main window with the program's own "Save" and "Select".
-class Services : public ui::MainWindowServices {
- public:
-  explicit Services(SettingsStore& store) : names(store) {}
-  ui::MessageBoxes& Messages() override { return messages; }
-  void SaveName(ui::frmMain& window) override { SaveCurrentName(names, window, messages); }
-  void SelectSavedName(ui::frmMain& window) override {
-    picker = app::SelectSavedName(names, window, messages);
-  }
-  testing::ModalMessages messages;
-  SavedNames names;
-  QPointer<frmSelectName> picker;
-};
+using Services = testing::SavedNamesServices;
 
 }  // namespace
 

@@ -19,7 +19,7 @@
 #include "app/saved_names.h"
 #include "app/settings_store.h"
 #include "chart/messages.h"
-#include "support/modal_messages.h"
+#include "saved_names_services.h"
 #include "support/ordinary_user.h"
 #include "ui/main/frmMain.h"
 
@@ -28,21 +28,19 @@ using namespace velmorix::app;
 
 namespace {
 
-// The program's own "Save" and "Select" over one store.
-class Services : public ui::MainWindowServices {
- public:
-  explicit Services(SettingsStore& store) : names(store) {}
-  ui::MessageBoxes& Messages() override { return messages; }
-  void SaveName(ui::frmMain& window) override { SaveCurrentName(names, window, messages); }
-  void SelectSavedName(ui::frmMain& window) override {
-    picker = app::SelectSavedName(names, window, messages);
-  }
-  testing::ModalMessages messages;
-  SavedNames names;
-  QPointer<frmSelectName> picker;
-};
+using Services = testing::SavedNamesServices;
 
 const QStringList kFive = {"Ann", "bob", "Carla", "Dev", "eve"};  // in the picker's order
+
+// Types into a box as a person does: a click into it, the old text selected and replaced,
+// one key a character (characters without a key of their own arrive as their text).
+void Type(QLineEdit* box, const QString& text) {
+  QTest::mouseClick(box, Qt::LeftButton);
+  box->selectAll();
+  for (const QChar c : text) {
+    QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+  }
+}
 
 // A settings file in a folder of its own, and the program started over it.
 class Desk {
@@ -70,15 +68,14 @@ class Desk {
   }
 
   // The program starting (again): the saved names are read as the main window loads.
-  ui::frmMain& Start() {
+  void Start() {
     window_.reset();
     services_ = std::make_unique<Services>(store_);
     window_ = std::make_unique<ui::frmMain>(*services_);
     services_->names.Load();
     window_->SetSaveEnabled(services_->names.SaveAllowed());
     window_->show();
-    [&] { QVERIFY(QTest::qWaitForWindowActive(window_.get())); }();
-    return *window_;
+    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
   }
 
   ui::frmMain& Window() { return *window_; }
@@ -86,6 +83,15 @@ class Desk {
   template <typename T>
   T* Control(const char* name) {
     return window_->findChild<T*>(QString::fromLatin1(name));
+  }
+
+  // Someone born on 5 March of the year, at the time, typed into the main window.
+  void TypePerson(const QString& name, const QString& year, const QString& time) {
+    Type(Control<QLineEdit>("Text1"), name);
+    Type(Control<QLineEdit>("Text2"), "5");
+    Control<QComboBox>("Combo1")->setCurrentIndex(3);
+    Type(Control<QLineEdit>("Text4"), year);
+    Type(Control<QLineEdit>("Text12"), time);
   }
 
   // "Select", then the picker once the window manager has made it the active window (a
@@ -119,16 +125,6 @@ void ClickRow(frmSelectName* picker, const QString& name) {
   QCOMPARE(items.size(), 1);
   QTest::mouseClick(picker->List1->viewport(), Qt::LeftButton, {},
                     picker->List1->visualItemRect(items.front()).center());
-}
-
-// Types into a box as a person does: a click into it, the old text selected and replaced,
-// one key a character (characters without a key of their own arrive as their text).
-void Type(QLineEdit* box, const QString& text) {
-  QTest::mouseClick(box, Qt::LeftButton);
-  box->selectAll();
-  for (const QChar c : text) {
-    QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
-  }
 }
 
 }  // namespace
@@ -208,31 +204,17 @@ class SavedNamesDesktopTest : public QObject {
     QTest::addColumn<QString>("time");
     QTest::addColumn<QByteArray>("stored");
     QTest::addColumn<QString>("timeBack");
-    const QByteArray codes = "\x0e\x03\x38";
-    QTest::newRow("a year with a leading zero") << "Ann"
-                                                << "01975"
-                                                << "9:05"
-                                                << "05/03/1975  9:05 " + codes << "9:05";
-    QTest::newRow("a year with a blank after it") << "Ann"
-                                                  << "1975 "
-                                                  << "9:05"
-                                                  << "05/03/1975  9:05 " + codes << "9:05";
-    QTest::newRow("a time with a blank after it") << "Ann"
-                                                  << "1975"
-                                                  << "09:05 "
-                                                  << "05/03/1975 09:05 " + codes << "09:05";
-    QTest::newRow("a time with seconds") << "Ann"
-                                         << "1975"
-                                         << "09:05:30"
-                                         << "05/03/1975  9:05 " + codes << "9:05";
-    QTest::newRow("no time") << "Ann"
-                             << "1975"
-                             << ""
-                             << "05/03/1975       " + codes << "";
-    QTest::newRow("invisible marks around the name")
-        << QStringLiteral("\uFEFFAnn Lee\uFEFF") << "1975"
-        << "9:05"
-        << "05/03/1975  9:05 " + codes << "9:05";
+    const auto row = [](const char* tag, const QString& name, const QString& year,
+                        const QString& time, const QByteArray& stored, const QString& timeBack) {
+      QTest::newRow(tag) << name << year << time << stored + "\x0e\x03\x38" << timeBack;
+    };
+    row("a year with a leading zero", "Ann", "01975", "9:05", "05/03/1975  9:05 ", "9:05");
+    row("a year with a blank after it", "Ann", "1975 ", "9:05", "05/03/1975  9:05 ", "9:05");
+    row("a time with a blank after it", "Ann", "1975", "09:05 ", "05/03/1975 09:05 ", "09:05");
+    row("a time with seconds", "Ann", "1975", "09:05:30", "05/03/1975  9:05 ", "9:05");
+    row("no time", "Ann", "1975", "", "05/03/1975       ", "");
+    row("invisible marks around the name", QStringLiteral("\uFEFFAnn Lee\uFEFF"), "1975", "9:05",
+        "05/03/1975  9:05 ", "9:05");
   }
   void savedPeopleComeBackAsTheReadingTookThem() {
     QFETCH(QString, name);
@@ -241,15 +223,10 @@ class SavedNamesDesktopTest : public QObject {
     QFETCH(QByteArray, stored);
     QFETCH(QString, timeBack);
     Desk desk;
-    ui::frmMain& window = desk.Start();
+    desk.Start();
     desk.Control<QScrollBar>("VScroll2")->setValue(11);  // GMT +02
-    window.ApplyPickedLatitude(-33.5F);
-    Type(desk.Control<QLineEdit>("Text1"), name);
-    Type(desk.Control<QLineEdit>("Text2"), "5");
-    desk.Control<QComboBox>("Combo1")->setCurrentIndex(3);
-    Type(desk.Control<QLineEdit>("Text4"), year);
-    window.ApplyPickedLatitude(-33.5F);  // the year's edit set it back to 0
-    Type(desk.Control<QLineEdit>("Text12"), time);
+    desk.TypePerson(name, year, time);
+    desk.Window().ApplyPickedLatitude(-33.5F);  // after the date, whose edits set it back to 0
     QTest::mouseClick(desk.Control<QPushButton>("Command7"), Qt::LeftButton);
 
     const auto pairs = desk.Store().ReadSection("Names");
@@ -287,11 +264,7 @@ class SavedNamesDesktopTest : public QObject {
   void aRefusedTimeIsNotSaved() {
     Desk desk;
     desk.Start();
-    Type(desk.Control<QLineEdit>("Text1"), "Ann");
-    Type(desk.Control<QLineEdit>("Text2"), "5");
-    desk.Control<QComboBox>("Combo1")->setCurrentIndex(3);
-    Type(desk.Control<QLineEdit>("Text4"), "1975");
-    Type(desk.Control<QLineEdit>("Text12"), "7:30pm");
+    desk.TypePerson("Ann", "1975", "7:30pm");
     QTest::mouseClick(desk.Control<QPushButton>("Command7"), Qt::LeftButton);
     QCOMPARE(desk.Program().messages.Texts(), QStringList{QString::fromUtf8(chart::kUse24Hour)});
     QVERIFY(desk.Store().ReadSection("Names").empty());
@@ -332,10 +305,7 @@ class SavedNamesDesktopTest : public QObject {
     desk.Start();
     desk.SetFolderWritable(false);
 
-    Type(desk.Control<QLineEdit>("Text1"), "Fay");
-    Type(desk.Control<QLineEdit>("Text2"), "5");
-    desk.Control<QComboBox>("Combo1")->setCurrentIndex(3);
-    Type(desk.Control<QLineEdit>("Text4"), "1975");
+    desk.TypePerson("Fay", "1975", "");
     QTest::mouseClick(desk.Control<QPushButton>("Command7"), Qt::LeftButton);
     QCOMPARE(desk.Program().messages.shown.size(), std::size_t{1});
     const auto& notSaved = desk.Program().messages.shown.front();
