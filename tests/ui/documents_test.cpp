@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "richtext/rtf_reader.h"
+#include "support/modal_messages.h"
 #include "ui/main/frmInterpret.h"
 #include "ui/main/frmSummary.h"
 #include "ui/platform/message_boxes.h"
@@ -22,15 +23,7 @@ using ui::MessageBoxes;
 
 namespace {
 
-class RecordingMessages : public MessageBoxes {
- public:
-  void Show(QWidget*, const QString& text, Icon icon, const QString&) override {
-    texts << text;
-    icons.push_back(icon);
-  }
-  QStringList texts;
-  std::vector<Icon> icons;
-};
+using RecordingMessages = testing::ModalMessages;
 
 // Prints into a PDF file instead of asking for a printer; or cancels.
 class PdfPrinting : public ui::Printing {
@@ -110,7 +103,7 @@ class DocumentsTest : public QObject {
       viewer.OpenDecanDocument(nullptr, value, 0);
     if (kind == "sign")
       viewer.OpenSignDocument(nullptr, QStringLiteral("LEO"));
-    QVERIFY(messages.texts.isEmpty());
+    QVERIFY(messages.shown.empty());
     QVERIFY(viewer.Window()->isVisible());
     QCOMPARE(viewer.Window()->windowTitle(), caption);
     const QString text = richtext::PlainText(*viewer.Window()->RichTextBox1->document());
@@ -153,15 +146,15 @@ class DocumentsTest : public QObject {
     RecordingMessages messages;
     DocumentViewer viewer(messages, folder.path());
     viewer.OpenNumberDocument(nullptr, 9, 0);  // first opening, missing: empty and untitled
-    QCOMPARE(messages.texts, QStringList{"An error occurred whilst opening a file"});
-    QCOMPARE(messages.icons.front(), MessageBoxes::Icon::Critical);
+    QCOMPARE(messages.Texts(), QStringList{"An error occurred whilst opening a file"});
+    QCOMPARE(messages.shown.front().icon, MessageBoxes::Icon::Critical);
     QVERIFY(viewer.Window()->isVisible());
     QCOMPARE(viewer.Window()->windowTitle(), QString());
     QVERIFY(viewer.Window()->RichTextBox1->document()->isEmpty());
     viewer.OpenNumberDocument(nullptr, 8, 0);
     const QString shown = viewer.Window()->RichTextBox1->toPlainText();
     viewer.OpenSignDocument(nullptr, QStringLiteral("LEO"));  // missing: the 8 stays
-    QCOMPARE(messages.texts.size(), 2);
+    QCOMPARE(messages.shown.size(), std::size_t{2});
     QCOMPARE(viewer.Window()->windowTitle(), QStringLiteral("The meaning of the Number 8..."));
     QCOMPARE(viewer.Window()->RichTextBox1->toPlainText(), shown);
     delete viewer.Window();
@@ -172,7 +165,7 @@ class DocumentsTest : public QObject {
     PdfPrinting printing;
     ui::SummaryPresenter summary(messages, printing, kDocuments);
     summary.Show(nullptr, Reading("Ann {\\b Lee}\\"));
-    QVERIFY(messages.texts.isEmpty());
+    QVERIFY(messages.shown.empty());
     ui::frmSummary* window = summary.Window();
     QCOMPARE(window->windowTitle(), QStringLiteral("Ann {\\b Lee}\\ "));
     const QString text = window->RichTextBox1->toPlainText();
@@ -196,7 +189,7 @@ class DocumentsTest : public QObject {
     PdfPrinting printing;
     ui::SummaryPresenter summary(messages, printing, folder.path());
     summary.Show(nullptr, Reading("Ann"));
-    QCOMPARE(messages.texts.size(), 2);  // 43.rtf and 17.rtf
+    QCOMPARE(messages.shown.size(), std::size_t{2});  // 43.rtf and 17.rtf
     QVERIFY(summary.Window()->RichTextBox1->toPlainText().contains(
         "NAME (DESTINY) NUMBER - COMPOUND:"));
     delete summary.Window();
@@ -212,7 +205,7 @@ class DocumentsTest : public QObject {
 
     printing.path = out.filePath("all.pdf");
     QTest::mouseClick(window->Command1, Qt::LeftButton);
-    QVERIFY(messages.texts.isEmpty());
+    QVERIFY(messages.shown.empty());
     const QString all = PdfText(printing.path);
     QVERIFY2(all.contains("Summary for Ann"), qPrintable(all.left(200)));
     QVERIFY(all.contains("MAJOR ARCANA"));
@@ -229,7 +222,7 @@ class DocumentsTest : public QObject {
     printing.path = out.filePath("none.pdf");
     window->Print();
     QVERIFY(!QFile::exists(printing.path));
-    QVERIFY(messages.texts.isEmpty());
+    QVERIFY(messages.shown.empty());
     delete window;
   }
 };

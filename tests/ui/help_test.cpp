@@ -8,6 +8,7 @@
 #include <QTextBrowser>
 #include <QtTest>
 
+#include "support/modal_messages.h"
 #include "tables/notes.h"
 #include "ui/help/frmAbout.h"
 #include "ui/help/frmCredits.h"
@@ -20,20 +21,6 @@ using namespace velmorix;
 using namespace velmorix::ui;
 
 namespace {
-
-struct Shown {
-  QString text;
-  MessageBoxes::Icon icon;
-  QString title;
-};
-
-class RecordingMessages : public MessageBoxes {
- public:
-  void Show(QWidget*, const QString& text, Icon icon, const QString& title) override {
-    shown.push_back({text, icon, title});
-  }
-  std::vector<Shown> shown;
-};
 
 class RecordingBrowser : public WebBrowser {
  public:
@@ -81,7 +68,7 @@ class HelpTest : public QObject {
     owner.show();
     RecordingBrowser browser;
     FakeSystemInfo info;
-    RecordingMessages messages;
+    testing::ModalMessages messages;
     QStringList help;
     OpenHelpAndAbout(
         &owner, [&](const QString& page) { help.append(page); }, browser, info, messages);
@@ -110,7 +97,7 @@ class HelpTest : public QObject {
     owner.show();
     RecordingBrowser browser;
     FakeSystemInfo info;
-    RecordingMessages messages;
+    testing::ModalMessages messages;
     QStringList help;
     OpenHelpAndAbout(
         &owner, [&](const QString& page) { help.append(page); }, browser, info, messages);
@@ -124,7 +111,7 @@ class HelpTest : public QObject {
   void aboutTextsLinksAndKeys() {
     RecordingBrowser browser;
     FakeSystemInfo info;
-    RecordingMessages messages;
+    testing::ModalMessages messages;
     QStringList help;
     frmAbout about([&](const QString& page) { help.append(page); }, browser, info, messages,
                    nullptr);
@@ -153,7 +140,7 @@ class HelpTest : public QObject {
   void systemInfoMessageOnlyWhenItFails() {
     RecordingBrowser browser;
     FakeSystemInfo info;
-    RecordingMessages messages;
+    testing::ModalMessages messages;
     frmAbout about({}, browser, info, messages, nullptr);
     about.show();
     auto* button = about.findChild<QPushButton*>(QStringLiteral("cmdSysInfo"));
@@ -199,7 +186,7 @@ class HelpTest : public QObject {
     RecordingBrowser browser;
     browser.available = available;
     browser.opens = opens;
-    RecordingMessages messages;
+    testing::ModalMessages messages;
     OpenWebPage(address, nullptr, browser, messages);
     QCOMPARE(browser.opened.size(), opened);
     if (text.isEmpty()) {

@@ -14,6 +14,7 @@
 
 #include "chart/balance.h"
 #include "chart/interpretations.h"
+#include "support/modal_messages.h"
 #include "tables/birthday_tables.h"
 #include "tables/number_tables.h"
 #include "tables/sign_tables.h"
@@ -27,19 +28,7 @@ using ui::frmMain;
 
 namespace {
 
-struct Shown {
-  QString text;
-  ui::MessageBoxes::Icon icon;
-  QString title;
-};
-
-class RecordingMessages : public ui::MessageBoxes {
- public:
-  void Show(QWidget*, const QString& text, Icon icon, const QString& title) override {
-    shown.push_back({text, icon, title});
-  }
-  std::vector<Shown> shown;
-};
+using Shown = testing::ModalMessages::Shown;
 
 class RecordingServices : public ui::MainWindowServices {
  public:
@@ -54,7 +43,7 @@ class RecordingServices : public ui::MainWindowServices {
     opened << QStringLiteral("decan %1 mode %2").arg(decan).arg(mode);
   }
   void OpenPlanetSigns(frmMain&) override { opened << QStringLiteral("planet signs"); }
-  RecordingMessages messages;
+  testing::ModalMessages messages;
   QStringList opened;
 };
 

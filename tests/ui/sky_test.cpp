@@ -9,6 +9,7 @@
 #include <cmath>
 
 #include "chart/calculate_chart.h"
+#include "support/modal_messages.h"
 #include "ui/main/frmMain.h"
 #include "ui/platform/message_boxes.h"
 #include "ui/sky/frmLatitudeSelect.h"
@@ -21,11 +22,6 @@ using namespace velmorix::ui;
 
 namespace {
 
-class QuietMessages : public MessageBoxes {
- public:
-  void Show(QWidget*, const QString&, Icon, const QString&) override {}
-};
-
 // Opens the real picker, as the program does.
 class PickerServices : public MainWindowServices {
  public:
@@ -33,7 +29,7 @@ class PickerServices : public MainWindowServices {
   void OpenLatitudePicker(frmMain& window) override {
     picker.Open(&window, [&window](float latitude) { window.ApplyPickedLatitude(latitude); });
   }
-  QuietMessages messages;
+  testing::ModalMessages messages;
   LatitudePicker picker;
 };
 
