@@ -279,7 +279,7 @@ class MainWindowTest : public QObject {
           QStringLiteral("6:20"));
     QVERIFY(!Caption("Label31").isEmpty());
     Type("Text12", QString());
-    Get("Text2")->setFocus();
+    QTest::keyClick(Get("Text12"), Qt::Key_Tab);  // the person leaves the box
     QCOMPARE(Caption("Label31"), QString());
     QCOMPARE(Caption("Label29"), QString());
     QCOMPARE(Caption("Label4"), QString());

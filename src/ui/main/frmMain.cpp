@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QStyleOptionSlider>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -51,6 +52,46 @@ void FocusSelectLineEdit::focusInEvent(QFocusEvent* event) {
 }
 
 namespace {
+
+// A scroll bar on which one click is one step. A press on an arrow or on the track moves the
+// value once and does not repeat while the button is held: the message box of the
+// calculation that follows would take the release, and the repeat would run on to the end
+// of the bar. The handle moves the value once, when it is let go.
+class StepScrollBar : public QScrollBar {
+ public:
+  explicit StepScrollBar(QWidget* parent) : QScrollBar(Qt::Vertical, parent) { setTracking(false); }
+
+ protected:
+  void mousePressEvent(QMouseEvent* event) override {
+    const SliderAction action =
+        event->button() == Qt::LeftButton ? ActionAt(event) : SliderNoAction;
+    if (action == SliderNoAction) {
+      QScrollBar::mousePressEvent(event);
+      return;
+    }
+    event->accept();
+    triggerAction(action);
+  }
+
+ private:
+  SliderAction ActionAt(const QMouseEvent* event) {
+    QStyleOptionSlider option;
+    initStyleOption(&option);
+    switch (style()->hitTestComplexControl(QStyle::CC_ScrollBar, &option,
+                                           event->position().toPoint(), this)) {
+      case QStyle::SC_ScrollBarSubLine:
+        return SliderSingleStepSub;
+      case QStyle::SC_ScrollBarAddLine:
+        return SliderSingleStepAdd;
+      case QStyle::SC_ScrollBarSubPage:
+        return SliderPageStepSub;
+      case QStyle::SC_ScrollBarAddPage:
+        return SliderPageStepAdd;
+      default:
+        return SliderNoAction;
+    }
+  }
+};
 
 // Colours of the window, written as the form designer writes them.
 const QColor kWindowBack = FromBgr(0xC000C0);
@@ -127,7 +168,9 @@ QString PictureName(const char* stem, int index) {
 }
 
 // A name of blanks only is no name.
-bool NameIsBlank(const QString& name) { return chart::TrimBlanks(name.toStdString()).empty(); }
+bool NameIsBlank(const QString& name) {
+  return chart::TrimBlanks(name.toStdString()).empty();
+}
 
 MessageBoxes::Icon IconOf(chart::MessageIcon icon) {
   return icon == chart::MessageIcon::Exclamation ? MessageBoxes::Icon::Exclamation
@@ -222,7 +265,7 @@ void frmMain::BuildInputArea() {
                   Tahoma(8.25, true), tr("Zone hours"));
   Label45->setToolTip(zoneTip);
   Label46->setToolTip(zoneTip);
-  VScroll2 = new QScrollBar(Qt::Vertical, this);
+  VScroll2 = new StepScrollBar(this);
   VScroll2->setObjectName(QStringLiteral("VScroll2"));
   VScroll2->setGeometry(444, 72, 16, 36);
   VScroll2->setRange(1, 25);
@@ -237,7 +280,7 @@ void frmMain::BuildInputArea() {
                   Tahoma(8.25, true), tr("Correction hours"));
   Label44->setToolTip(lmtTip);
   Label42->setToolTip(lmtTip);
-  VScroll1 = new QScrollBar(Qt::Vertical, this);
+  VScroll1 = new StepScrollBar(this);
   VScroll1->setObjectName(QStringLiteral("VScroll1"));
   VScroll1->setGeometry(494, 72, 16, 36);
   VScroll1->setRange(1, 7);
@@ -605,7 +648,6 @@ std::optional<chart::Message> frmMain::CalculateChart() {
   StopBlink();
   Text1->setFocus();
   const chart::CalculationOutcome outcome = chart::CalculateChart(Details(), result_);
-  ShowName();
   if (outcome.message) {
     services_.Messages().Show(this, Text(outcome.message->text), IconOf(outcome.message->icon));
     switch (outcome.message->focus) {
@@ -622,8 +664,9 @@ std::optional<chart::Message> frmMain::CalculateChart() {
         break;
     }
   }
+  ShowName();  // after the message, as the sequence has it
   if (!result_.InputsValid) {
-    return outcome.message;  // everything shown stays as the last valid reading left it
+    return outcome.message;  // everything else shown stays as the last valid reading left it
   }
   ShowSunDetails();
   if (outcome.ascendant) {
@@ -901,11 +944,29 @@ void frmMain::ShowNote(const std::string& note) {
   popup->Show(QString::fromStdString(note));
 }
 
+namespace {
+
+// A focus change that the person made inside the window: not another window or a popup
+// taking the focus, and not the program moving it (as the calculation does).
+bool MovedByThePerson(const QEvent* event) {
+  switch (static_cast<const QFocusEvent*>(event)->reason()) {
+    case Qt::MouseFocusReason:
+    case Qt::TabFocusReason:
+    case Qt::BacktabFocusReason:
+    case Qt::ShortcutFocusReason:
+      return true;
+    default:
+      return false;
+  }
+}
+
+}  // namespace
+
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
   if (watched == Text12) {
     if (event->type() == QEvent::KeyPress && !Timer1->isActive()) {
       Timer1->start();
-    } else if (event->type() == QEvent::FocusOut) {
+    } else if (event->type() == QEvent::FocusOut && MovedByThePerson(event)) {
       TimeBoxLeft();
     }
     return false;
