@@ -1,6 +1,5 @@
 // velmorix: the desktop program.
 #include <QApplication>
-#include <QIcon>
 #include <QLockFile>
 #include <QTimer>
 
@@ -90,10 +89,7 @@ class AppServices : public velmorix::ui::MainWindowServices {
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  QApplication::setApplicationName(QStringLiteral("Velmorix"));
-  QApplication::setApplicationDisplayName(QStringLiteral("Velmorix"));
-  QApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.svg")));
-  velmorix::ui::InstallFonts();
+  velmorix::ui::SetUpApplication();
 
   velmorix::ui::QtMessageBoxes messages;
   QLockFile lock(velmorix::app::InstanceLockPath());

@@ -74,7 +74,7 @@ class HelpTest : public QObject {
         &owner, [&](const QString& page) { help.append(page); }, browser, info, messages);
     QPointer<frmHselect> chooser = owner.findChild<frmHselect*>();
     QVERIFY(chooser && chooser->isVisible());
-    QCOMPARE(chooser->windowTitle(), QString());
+    QCOMPARE(chooser->windowTitle(), QStringLiteral(" "));  // no caption text
 
     QTest::mouseClick(chooser->findChild<QPushButton*>(QStringLiteral("Command2")), Qt::LeftButton);
     QPointer<frmAbout> about = chooser->findChild<frmAbout*>();

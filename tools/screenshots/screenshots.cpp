@@ -132,7 +132,7 @@ void PhotographPopup(frmMain& window, const char* trigger, const QString& path) 
 
 int main(int argc, char** argv) {
   QApplication app(argc, argv);
-  velmorix::ui::InstallFonts();
+  velmorix::ui::SetUpApplication();
   const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
   QDir().mkpath(folder);
 

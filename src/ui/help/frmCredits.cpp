@@ -11,6 +11,7 @@ namespace velmorix::ui {
 frmCredits::frmCredits(QWidget* owner) : QDialog(owner) {
   setObjectName(QStringLiteral("frmCredits"));
   setWindowFlags(kToolWindowFlags);
+  SetNoCaption(this);
   setAccessibleName(QStringLiteral("Credits"));
   auto* layout = new QVBoxLayout(this);
   layout->setSizeConstraint(QLayout::SetFixedSize);

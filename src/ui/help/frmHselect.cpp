@@ -19,6 +19,7 @@ frmHselect::frmHselect(HelpOpener help, WebBrowser& browser, SystemInfo& systemI
       messages_(messages) {
   setObjectName(QStringLiteral("frmHselect"));
   setWindowFlags(kToolWindowFlags);
+  SetNoCaption(this);
   setAccessibleName(QStringLiteral("Help or About"));
   auto* layout = new QHBoxLayout(this);
   layout->setSizeConstraint(QLayout::SetFixedSize);

@@ -12,6 +12,7 @@ namespace {
 // A borderless-looking tool window without a caption text, centred on its owner.
 void SetUpPopup(QDialog* dialog, const QColor& background, const QString& accessibleName) {
   dialog->setWindowFlags(kToolWindowFlags);
+  SetNoCaption(dialog);
   dialog->setWindowModality(Qt::WindowModal);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->setAccessibleName(accessibleName);

@@ -2,6 +2,7 @@
 
 #include <QFont>
 #include <QGuiApplication>
+#include <QIcon>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -9,13 +10,19 @@
 
 namespace velmorix::ui {
 
-void InstallFonts() {
+void SetUpApplication() {
+  QGuiApplication::setApplicationName(QStringLiteral("Velmorix"));
+  QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.svg")));
   // Liberation Sans keeps close to Tahoma's widths and has true bold faces (a Tahoma copy
   // that draws small sizes from bitmaps would lose its bold).
   QFont::insertSubstitutions(QStringLiteral("Tahoma"),
                              {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
   QFont::insertSubstitutions(QStringLiteral("Arial"),
                              {QStringLiteral("Liberation Sans"), QStringLiteral("DejaVu Sans")});
+}
+
+void SetNoCaption(QWidget* window) {
+  window->setWindowTitle(QStringLiteral(" "));
 }
 
 void CentreOn(QWidget* window, const QWidget* owner) {

@@ -21,9 +21,14 @@ inline QColor FromBgr(unsigned bgr) {
                 static_cast<int>((bgr >> 16) & 0xFF));
 }
 
-// Gives the fonts the windows ask for, Tahoma and Arial, their metric-close stand-ins on a
-// system without them.
-void InstallFonts();
+// The program as the desktop knows it: its name, its icon, and the fonts its windows ask
+// for (Tahoma and Arial get metric-close stand-ins on a system without them). It sets no
+// display name, which the platform would add to the title of every window.
+void SetUpApplication();
+
+// A window whose title bar carries no text. An empty title will not do: the platform then
+// puts the program's name there.
+void SetNoCaption(QWidget* window);
 
 // A small window of its owner: a title bar with a close box, no minimise or maximise box,
 // not in the task bar.
