@@ -185,6 +185,10 @@ frmMain::frmMain(MainWindowServices& services, QWidget* parent)
   setWindowTitle(QStringLiteral(" Velmorix"));
   setAccessibleName(tr("Velmorix: star signs and numerology"));
   setFixedSize(Twips(10050), Twips(7620));
+  // A fixed window: minimise and close, no maximise button.
+  setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                 Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                 Qt::WindowCloseButtonHint);
   SetBack(this, kWindowBack);
   setFont(Tahoma(8.25));
 

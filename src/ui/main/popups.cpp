@@ -22,6 +22,14 @@ void SetUpPopup(QDialog* dialog, const QColor& background, const QString& access
   dialog->setAutoFillBackground(true);
 }
 
+// Fixed at the popup's width and as tall as its texts, over the middle of its owner.
+void ShowFitted(QDialog* dialog) {
+  const int width = dialog->width();
+  dialog->setFixedSize(width, dialog->layout()->totalHeightForWidth(width));
+  CentreOn(dialog, dialog->parentWidget());
+  dialog->open();
+}
+
 QLabel* AddLabel(QDialog* dialog, QVBoxLayout* layout, const char* name, const QString& text,
                  const QFont& font, const QColor& colour, Qt::Alignment alignment) {
   auto* label = new QLabel(text, dialog);
@@ -48,7 +56,6 @@ frmMAInfo::frmMAInfo(QWidget* owner) : QDialog(owner) {
                     QColor(255, 255, 128), Qt::AlignHCenter);
   body_ = AddLabel(this, layout, "Label4", QStringLiteral("-"), Tahoma(9, false, false), Qt::white,
                    Qt::AlignHCenter);
-  layout->addStretch(1);  // texts stay together at the top
   setFixedWidth(Twips(5400));
 }
 
@@ -59,9 +66,7 @@ void frmMAInfo::Show(const chart::PopupText& text) {
   }
   title_->setAccessibleName(title_->text());
   body_->setAccessibleName(body_->text());
-  adjustSize();
-  CentreOn(this, parentWidget());
-  open();
+  ShowFitted(this);
 }
 
 frmGInfo::frmGInfo(QWidget* owner) : QDialog(owner) {
@@ -73,16 +78,13 @@ frmGInfo::frmGInfo(QWidget* owner) : QDialog(owner) {
   arial.setPointSizeF(8.25);
   body_ = AddLabel(this, layout, "Label1", QStringLiteral("?"), arial, Qt::black,
                    Qt::AlignLeft | Qt::AlignTop);
-  layout->addStretch(1);  // texts stay together at the top
   setFixedWidth(Twips(5400));
 }
 
 void frmGInfo::Show(const QString& note) {
   body_->setText(note);
   body_->setAccessibleName(note);
-  adjustSize();
-  CentreOn(this, parentWidget());
-  open();
+  ShowFitted(this);
 }
 
 frmDayInfo::frmDayInfo(QWidget* owner) : QDialog(owner) {
@@ -105,7 +107,6 @@ frmDayInfo::frmDayInfo(QWidget* owner) : QDialog(owner) {
            Qt::AlignHCenter);
   meditation_ = AddLabel(this, layout, "Label6", QStringLiteral("-"), Tahoma(9, true, true),
                          QColor(0, 255, 0), Qt::AlignHCenter);
-  layout->addStretch(1);  // texts stay together at the top
   setFixedWidth(Twips(5400));
 }
 
@@ -116,9 +117,7 @@ void frmDayInfo::Show(const chart::BirthdayText& text) {
   for (QLabel* label : {strengths_, weaknesses_, meditation_}) {
     label->setAccessibleName(label->text());
   }
-  adjustSize();
-  CentreOn(this, parentWidget());
-  open();
+  ShowFitted(this);
 }
 
 }  // namespace velmorix::ui

@@ -1,5 +1,7 @@
-// Window titles as the window manager shows them (read back from the X server): each
-// window's own caption exactly, nothing added; windows without a caption show no text.
+// The windows as the window manager shows them, read back from the X server: each window's
+// own caption exactly, nothing added (windows without a caption show no text); the popups
+// fixed and as tall as their texts; the main window without a maximise button.
+#include <QLayout>
 #include <QMessageBox>
 #include <QProcess>
 #include <QTimer>
@@ -49,14 +51,19 @@ class NoPrinter : public ui::Printing {
   bool ChoosePrinter(QWidget*, QPrinter&, bool) override { return false; }
 };
 
-// The title of a window on the X server, as the window manager reads it.
-QString TitleOnTheDesktop(QWidget* window) {
+// A property of a window on the X server, as xprop prints it.
+QString Property(QWidget* window, const char* name) {
   QProcess xprop;
-  xprop.start(QStringLiteral("xprop"), {QStringLiteral("-id"), QString::number(window->winId()),
-                                        QStringLiteral("_NET_WM_NAME")});
+  xprop.start(QStringLiteral("xprop"),
+              {QStringLiteral("-id"), QString::number(window->winId()), QString::fromLatin1(name)});
   xprop.waitForFinished();
+  return QString::fromUtf8(xprop.readAllStandardOutput()).trimmed();
+}
+
+// The title of a window, as the window manager reads it.
+QString TitleOnTheDesktop(QWidget* window) {
   // _NET_WM_NAME(UTF8_STRING) = "the title"
-  const QString line = QString::fromUtf8(xprop.readAllStandardOutput()).trimmed();
+  const QString line = Property(window, "_NET_WM_NAME");
   const qsizetype first = line.indexOf(QLatin1Char('"'));
   const qsizetype last = line.lastIndexOf(QLatin1Char('"'));
   return first < 0 || last <= first ? QStringLiteral("(none: %1)").arg(line)
@@ -65,7 +72,7 @@ QString TitleOnTheDesktop(QWidget* window) {
 
 }  // namespace
 
-class TitlesDesktopTest : public QObject {
+class WindowsDesktopTest : public QObject {
   Q_OBJECT
 
  private slots:
@@ -112,6 +119,39 @@ class TitlesDesktopTest : public QObject {
     }
   }
 
+  // What the window manager lets a person do with a window (openbox lists it on the window).
+  void popupsAreFixedAndTheMainWindowCannotBeMaximised() {
+    Services services;
+    ui::frmMain window(services);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY(Property(&window, "_NET_WM_ALLOWED_ACTIONS").contains("_NET_WM_ACTION_CLOSE"));
+    // The window asks for no maximise button nor maximising: _MOTIF_WM_HINTS = flags,
+    // functions (maximise 0x10), decorations (maximise 0x40), ...
+    const QStringList motif =
+        Property(&window, "_MOTIF_WM_HINTS").section(QLatin1Char('='), 1).split(QLatin1Char(','));
+    QCOMPARE(motif.size(), 5);
+    QCOMPARE(motif[1].trimmed().toInt(nullptr, 16) & 0x10, 0);
+    QCOMPARE(motif[2].trimmed().toInt(nullptr, 16) & 0x40, 0);
+    QVERIFY(!Property(&window, "_NET_WM_ALLOWED_ACTIONS").contains("MAXIMIZE"));
+
+    auto* value = new ui::frmMAInfo(&window);
+    value->Show({"FIRE", "Energy, courage and a quick start."});
+    auto* note = new ui::frmGInfo(&window);
+    note->Show(QStringLiteral("A short note."));
+    auto* birthday = new ui::frmDayInfo(&window);
+    birthday->Show({"BOLD, WARM", "RESTLESS", "What would you build if nobody watched?"});
+    for (QDialog* popup : std::initializer_list<QDialog*>{value, note, birthday}) {
+      QVERIFY(QTest::qWaitForWindowExposed(popup));
+      QTRY_VERIFY(Property(popup, "_NET_WM_ALLOWED_ACTIONS").contains("_NET_WM_ACTION_CLOSE"));
+      const QString allowed = Property(popup, "_NET_WM_ALLOWED_ACTIONS");
+      QVERIFY2(!allowed.contains("RESIZE") && !allowed.contains("MAXIMIZE"), qPrintable(allowed));
+      const int content = popup->layout()->totalHeightForWidth(popup->width());
+      QCOMPARE(popup->height(), content);
+      popup->close();
+    }
+  }
+
   void theMessageOfASecondCopyHasItsOwnTitle() {
     QString title;
     QTimer::singleShot(0, [&] {
@@ -128,5 +168,5 @@ class TitlesDesktopTest : public QObject {
   }
 };
 
-QTEST_MAIN(TitlesDesktopTest)
-#include "titles_desktop_test.moc"
+QTEST_MAIN(WindowsDesktopTest)
+#include "windows_desktop_test.moc"
