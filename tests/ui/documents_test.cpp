@@ -14,6 +14,7 @@
 #include "support/modal_messages.h"
 #include "ui/main/frmInterpret.h"
 #include "ui/main/frmSummary.h"
+#include "ui/platform/document_folder.h"
 #include "ui/platform/message_boxes.h"
 #include "ui/platform/printing.h"
 
@@ -224,6 +225,26 @@ class DocumentsTest : public QObject {
     QVERIFY(!QFile::exists(printing.path));
     QVERIFY(messages.shown.empty());
     delete window;
+  }
+
+  // The build tree, an install under another prefix (or an unpacked package) and the data
+  // folder built in, in that order.
+  void theDocumentsAreFoundWhereverTheProgramIs() {
+    QTemporaryDir top;
+    const auto withDocuments = [&](const QString& folder) {
+      QVERIFY(QDir().mkpath(top.filePath(folder)));
+      QFile aries(top.filePath(folder + "/ARIES.rtf"));
+      QVERIFY(aries.open(QIODevice::WriteOnly));
+    };
+    const QString builtIn = QStringLiteral("/usr/share/velmorix");
+    QVERIFY(QDir().mkpath(top.filePath("opt/velmorix/bin")));
+    QCOMPARE(ui::DocumentFolderOf(top.filePath("opt/velmorix/bin"), builtIn), builtIn);
+    withDocuments("opt/velmorix/share/velmorix");
+    QCOMPARE(ui::DocumentFolderOf(top.filePath("opt/velmorix/bin"), builtIn),
+             top.filePath("opt/velmorix/share/velmorix"));
+    withDocuments("opt/velmorix/bin");
+    QCOMPARE(ui::DocumentFolderOf(top.filePath("opt/velmorix/bin"), builtIn),
+             top.filePath("opt/velmorix/bin"));
   }
 };
 

@@ -1,16 +1,24 @@
 #include "ui/platform/document_folder.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFileInfo>
 
 namespace velmorix::ui {
 
-QString DocumentFolder() {
-  const QString own = QCoreApplication::applicationDirPath();
-  if (QFileInfo::exists(own + QStringLiteral("/ARIES.rtf"))) {
-    return own;
+QString DocumentFolderOf(const QString& programFolder, const QString& builtIn) {
+  for (const QString& folder :
+       {programFolder, QDir::cleanPath(programFolder + QStringLiteral("/../share/velmorix"))}) {
+    if (QFileInfo::exists(folder + QStringLiteral("/ARIES.rtf"))) {
+      return folder;
+    }
   }
-  return QStringLiteral(VELMORIX_INSTALLED_DATA_DIR);
+  return builtIn;
+}
+
+QString DocumentFolder() {
+  return DocumentFolderOf(QCoreApplication::applicationDirPath(),
+                          QStringLiteral(VELMORIX_INSTALLED_DATA_DIR));
 }
 
 }  // namespace velmorix::ui

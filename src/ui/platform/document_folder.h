@@ -5,8 +5,12 @@
 
 namespace velmorix::ui {
 
-// The program's own folder when it holds the documents (as in the build tree), otherwise
-// the installed data folder, <prefix>/share/velmorix.
+// The first folder that holds the documents of: the program's own folder (the build tree),
+// <program folder>/../share/velmorix (an install under any prefix, or an unpacked
+// package), and the data folder built in, <prefix>/share/velmorix. The last when none does.
+QString DocumentFolderOf(const QString& programFolder, const QString& builtIn);
+
+// The document folder of this program.
 QString DocumentFolder();
 
 }  // namespace velmorix::ui
