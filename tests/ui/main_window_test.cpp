@@ -321,6 +321,11 @@ class MainWindowTest : public QObject {
     auto* timer = window_->findChild<QTimer*>(QStringLiteral("Timer1"));
     QCOMPARE(timer->interval(), 350);
     QVERIFY(!timer->isActive());
+    // Keys that only move or modify nothing in the box do not count as typing.
+    for (const Qt::Key key : {Qt::Key_Shift, Qt::Key_Left, Qt::Key_Right, Qt::Key_Home}) {
+      QTest::keyClick(Get("Text12"), key);
+    }
+    QVERIFY(!timer->isActive());
     QTest::keyClicks(Get("Text12"), QStringLiteral("1"));
     QVERIFY(timer->isActive());
     // The first tick keeps the light green, the second turns it white.
@@ -329,6 +334,14 @@ class MainWindowTest : public QObject {
     QTest::mouseClick(Get("Command1"), Qt::LeftButton);
     QVERIFY(!timer->isActive());
     QCOMPARE(Get("Label32")->palette().color(QPalette::WindowText), QColor(128, 255, 128));
+    // Deleting is editing too; Tab, which leaves the box, is not.
+    QTest::keyClick(Get("Text12"), Qt::Key_End);
+    QTest::keyClick(Get("Text12"), Qt::Key_Backspace);
+    QVERIFY(timer->isActive());
+    QTest::mouseClick(Get("Command1"), Qt::LeftButton);
+    Get("Text12")->setFocus();
+    QTest::keyClick(Get("Text12"), Qt::Key_Tab);
+    QVERIFY(!timer->isActive());
   }
 
   void emptyingTheNameEmptiesItsNumbersAndDisablesSummary() {

@@ -68,6 +68,15 @@ class SkyTest : public QObject {
              QStringLiteral("Moon NN"));
     QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("Command1")), Qt::LeftButton);
     QCOMPARE(help, QStringLiteral("planet-signs.html"));
+    // Every control lies wholly inside the window, and every caption shows its whole text
+    // ("Sagittarius" the longest sign).
+    for (QWidget* control : window.findChildren<QWidget*>()) {
+      QVERIFY2(window.rect().contains(control->geometry()), qPrintable(control->objectName()));
+      if (auto* label = qobject_cast<QLabel*>(control)) {
+        QVERIFY2(label->fontMetrics().horizontalAdvance(label->text()) <= label->width(),
+                 qPrintable(label->text()));
+      }
+    }
     QTest::keyClick(&window, Qt::Key_Escape);
     QVERIFY(!window.isVisible());
   }
@@ -112,6 +121,10 @@ class SkyTest : public QObject {
     QVERIFY(std::abs(layout.ringSpacing - (900 - 167) * 15 / 23.0) < 1e-3);
     QCOMPARE(window.Image1[0]->pos(),
              QPoint(qRound(layout.pictures[0].left / 15), qRound(layout.pictures[0].top / 15)));
+    // The rings sit in the middle of the picture, give or take the frame's few pixels.
+    QVERIFY2(std::abs(layout.centre.top / 15 - window.Picture1->height() / 2.0) < 5,
+             qPrintable(QString::number(layout.centre.top / 15)));
+    QVERIFY(std::abs(layout.centre.left / 15 - window.Picture1->width() / 2.0) < 1);
   }
 
   void latitudeFromTheMap_data() {

@@ -522,6 +522,12 @@ void frmMain::ConnectEvents() {
   connect(Text4, &QLineEdit::textChanged, this, &frmMain::DateEdited);
   connect(Combo1, &QComboBox::currentIndexChanged, this, &frmMain::DateEdited);
   connect(Text1, &QLineEdit::textChanged, this, &frmMain::NameEdited);
+  // The first key that types or edits in the time box (not one that only moves) starts the
+  // blink; textEdited comes from the person only.
+  connect(Text12, &QLineEdit::textEdited, this, [this] {
+    if (!Timer1->isActive())
+      Timer1->start();
+  });
   connect(Timer1, &QTimer::timeout, this, &frmMain::Blink);
   Text12->installEventFilter(this);
   for (QLineEdit* box : {Text3, Text5, Text6, Text7, Text13, Text14}) {
@@ -968,9 +974,7 @@ bool MovedByThePerson(const QEvent* event) {
 
 bool frmMain::eventFilter(QObject* watched, QEvent* event) {
   if (watched == Text12) {
-    if (event->type() == QEvent::KeyPress && !Timer1->isActive()) {
-      Timer1->start();
-    } else if (event->type() == QEvent::FocusOut && MovedByThePerson(event)) {
+    if (event->type() == QEvent::FocusOut && MovedByThePerson(event)) {
       TimeBoxLeft();
     }
     return false;

@@ -82,17 +82,17 @@ frmPlanetSigns::frmPlanetSigns(const chart::ChartResult& result, HelpOpener help
             Qt::AlignLeft);
     auto* value = Caption(this, QStringLiteral("Label10_%1").arg(i).toLatin1().constData(),
                           row.sign >= 1 ? SignName(row.sign) : QStringLiteral("?"),
-                          {x + 98, y, 100, 24}, tahoma, QColor(255, 255, 0), Qt::AlignLeft);
+                          {x + 98, y, 88, 24}, tahoma, QColor(255, 255, 0), Qt::AlignLeft);
     value->setAccessibleName(tr("%1 in %2").arg(tr(row.label), value->text()));
   }
 
   auto* view = new QPushButton(tr("&View Solar System"), this);
   view->setObjectName(QStringLiteral("Command2"));
-  view->setGeometry(216, 12 + 5 * 30 - 2, 168, 26);
+  view->setGeometry(216, 12 + 5 * 30 - 4, 168, 24);
   view->setAutoDefault(false);
   auto* helpButton = new QPushButton(tr("&Help"), this);
   helpButton->setObjectName(QStringLiteral("Command1"));
-  helpButton->setGeometry(216, 12 + 5 * 30 + 28, 168, 24);
+  helpButton->setGeometry(216, 12 + 5 * 30 + 24, 168, 24);
   helpButton->setAutoDefault(false);
   connect(helpButton, &QPushButton::clicked, this, [this] {
     if (help_)

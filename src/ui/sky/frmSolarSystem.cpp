@@ -132,7 +132,9 @@ void frmSolarSystem::resizeEvent(QResizeEvent* event) {
 void frmSolarSystem::Redraw() {
   // The drawing works in whole twips: 15 to a logical pixel.
   const int viewWidth = Picture1->width() * 15;
-  const int viewHeight = height() * 15 - 500;
+  // The window's height counts its title bar and borders, 390 twips as the viewer and the
+  // summary count them, so the rings sit in the middle of the picture.
+  const int viewHeight = height() * 15 + 390 - 500;
   const SolarSystemLayout layout = LayOutSolarSystem(angles_, viewWidth, viewHeight);
   Picture1->SetLayout(layout, Check2->isChecked());
   for (std::size_t i = 0; i < Image1.size(); ++i) {
