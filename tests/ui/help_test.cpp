@@ -6,6 +6,7 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextBrowser>
+#include <QTimer>
 #include <QtTest>
 
 #include "support/modal_messages.h"
@@ -25,9 +26,10 @@ namespace {
 class RecordingBrowser : public WebBrowser {
  public:
   bool Available() override { return available; }
-  bool Open(const QString& address) override {
+  // Answers as the desktop does: later, once the opener has finished.
+  void Open(const QString& address, std::function<void(bool)> done) override {
     opened.append(address);
-    return opens;
+    QTimer::singleShot(10, [done, opens = opens] { done(opens); });
   }
   bool available = true;
   bool opens = true;
@@ -189,6 +191,7 @@ class HelpTest : public QObject {
     testing::ModalMessages messages;
     OpenWebPage(address, nullptr, browser, messages);
     QCOMPARE(browser.opened.size(), opened);
+    QTest::qWait(50);  // the opener's answer
     if (text.isEmpty()) {
       QVERIFY(messages.shown.empty());
     } else {
@@ -197,6 +200,51 @@ class HelpTest : public QObject {
       QCOMPARE(messages.shown[0].title, title);
       QCOMPARE(messages.shown[0].icon, MessageBoxes::Icon::Exclamation);
     }
+  }
+
+  // The desktop's own opener, replaced on the PATH by one that answers as told: its exit
+  // status decides, and the window is not held up while it runs.
+  void theDesktopOpenerIsAwaited_data() {
+    QTest::addColumn<int>("exitStatus");
+    QTest::addColumn<QStringList>("shown");
+    QTest::newRow("opened") << 0 << QStringList();
+    QTest::newRow("refused") << 4 << QStringList{"Web Page Not Opened"};
+  }
+  void theDesktopOpenerIsAwaited() {
+    QFETCH(int, exitStatus);
+    QFETCH(QStringList, shown);
+    QTemporaryDir bin;
+    QFile opener(bin.filePath("xdg-open"));
+    QVERIFY(opener.open(QIODevice::WriteOnly));
+    // It waits for the test's word before it answers; held up, the test would never give it.
+    opener.write(QStringLiteral("#!/bin/sh\necho \"$1\" > %1\n"
+                                "for i in $(seq 200); do\n"
+                                "  [ -e %2 ] && { touch %3; exit %4; }; sleep 0.05\n"
+                                "done\nexit 9\n")
+                     .arg(bin.filePath("address"), bin.filePath("answer"), bin.filePath("done"))
+                     .arg(exitStatus)
+                     .toUtf8());
+    opener.close();
+    opener.setPermissions(QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    const QByteArray path = qgetenv("PATH");
+    qputenv("PATH", bin.path().toUtf8() + ':' + path);
+    QtWebBrowser browser;
+    testing::ModalMessages messages;
+    QVERIFY(browser.Available());
+    OpenWebPage(QStringLiteral("https://www.velmorix.app"), nullptr, browser, messages);
+    QTRY_VERIFY(QFile::exists(bin.filePath("address")));
+    QVERIFY(messages.shown.empty());
+    QFile answer(bin.filePath("answer"));
+    QVERIFY(answer.open(QIODevice::WriteOnly));
+    answer.close();
+    QTRY_VERIFY(QFile::exists(bin.filePath("done")));
+    QTRY_COMPARE(messages.Texts(), shown);
+    QTest::qWait(200);  // the opener's end reaches the program: nothing more is said
+    QCOMPARE(messages.Texts(), shown);
+    qputenv("PATH", path);
+    QFile address(bin.filePath("address"));
+    QVERIFY(address.open(QIODevice::ReadOnly));
+    QCOMPARE(address.readAll().trimmed(), QByteArray("https://www.velmorix.app"));
   }
 
   void helpViewerShowsPagesAndFallsBack() {

@@ -38,7 +38,7 @@ class Services : public ui::MainWindowServices {
 class NoBrowser : public ui::WebBrowser {
  public:
   bool Available() override { return false; }
-  bool Open(const QString&) override { return false; }
+  void Open(const QString&, std::function<void(bool)> done) override { done(false); }
 };
 
 class NoSystemInfo : public ui::SystemInfo {

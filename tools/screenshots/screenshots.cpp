@@ -70,7 +70,7 @@ class MemoryStore : public velmorix::app::SettingsStore {
 class NoBrowser : public velmorix::ui::WebBrowser {
  public:
   bool Available() override { return false; }
-  bool Open(const QString&) override { return false; }
+  void Open(const QString&, std::function<void(bool)> done) override { done(false); }
 };
 
 class NoSystemInfo : public velmorix::ui::SystemInfo {

@@ -1,9 +1,10 @@
 #include "ui/help/web_pages.h"
 
-#include <QDesktopServices>
+#include <QPointer>
 #include <QProcess>
 #include <QStandardPaths>
 #include <QUrl>
+#include <QWidget>
 
 #include "ui/platform/message_boxes.h"
 
@@ -12,13 +13,30 @@ namespace velmorix::ui {
 WebBrowser::~WebBrowser() = default;
 SystemInfo::~SystemInfo() = default;
 
-bool QtWebBrowser::Available() {
-  // Qt hands addresses to xdg-open on Linux desktops; without it nothing would open.
-  return !QStandardPaths::findExecutable(QStringLiteral("xdg-open")).isEmpty();
+namespace {
+const QString kOpener = QStringLiteral("xdg-open");
 }
 
-bool QtWebBrowser::Open(const QString& address) {
-  return QDesktopServices::openUrl(QUrl::fromUserInput(address));
+bool QtWebBrowser::Available() {
+  return !QStandardPaths::findExecutable(kOpener).isEmpty();
+}
+
+void QtWebBrowser::Open(const QString& address, std::function<void(bool opened)> done) {
+  // The address is one argument of the opener; no shell sees it.
+  auto* opener = new QProcess;
+  QObject::connect(opener, &QProcess::finished, opener,
+                   [opener, done](int code, QProcess::ExitStatus status) {
+                     done(status == QProcess::NormalExit && code == 0);
+                     opener->deleteLater();
+                   });
+  QObject::connect(opener, &QProcess::errorOccurred, opener,
+                   [opener, done](QProcess::ProcessError error) {
+                     if (error == QProcess::FailedToStart) {
+                       done(false);
+                       opener->deleteLater();
+                     }
+                   });
+  opener->start(kOpener, {QUrl::fromUserInput(address).toString(QUrl::FullyEncoded)});
 }
 
 void OpenWebPage(const QString& address, QWidget* owner, WebBrowser& browser,
@@ -31,10 +49,12 @@ void OpenWebPage(const QString& address, QWidget* owner, WebBrowser& browser,
                   MessageBoxes::Icon::Exclamation, QStringLiteral("Browser Not Found"));
     return;
   }
-  if (!browser.Open(address)) {
-    messages.Show(owner, QStringLiteral("Web Page Not Opened"), MessageBoxes::Icon::Exclamation,
-                  QStringLiteral("URL Failed"));
-  }
+  browser.Open(address, [owner = QPointer<QWidget>(owner), &messages](bool opened) {
+    if (!opened) {
+      messages.Show(owner, QStringLiteral("Web Page Not Opened"), MessageBoxes::Icon::Exclamation,
+                    QStringLiteral("URL Failed"));
+    }
+  });
 }
 
 bool QtSystemInfo::Start() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QString>
+#include <functional>
 
 class QWidget;
 
@@ -15,18 +16,21 @@ class WebBrowser {
   virtual ~WebBrowser();
   // Whether the desktop has something that opens addresses in the user's browser.
   virtual bool Available() = 0;
-  virtual bool Open(const QString& address) = 0;
+  // Asks for the address to be opened and returns at once; done(false) follows when the
+  // desktop reports that it could not open it, done(true) when it did.
+  virtual void Open(const QString& address, std::function<void(bool opened)> done) = 0;
 };
 
-// The desktop's default browser.
+// The desktop's default browser, through its opener (xdg-open), whose result is awaited
+// without holding up the windows.
 class QtWebBrowser : public WebBrowser {
  public:
   bool Available() override;
-  bool Open(const QString& address) override;
+  void Open(const QString& address, std::function<void(bool opened)> done) override;
 };
 
-// Opens the address in the browser and tells the user when that cannot be done. A blank
-// address opens nothing.
+// Opens the address in the browser and tells the user when that cannot be done, also when
+// the desktop's opener fails later. A blank address opens nothing.
 void OpenWebPage(const QString& address, QWidget* owner, WebBrowser& browser,
                  MessageBoxes& messages);
 
