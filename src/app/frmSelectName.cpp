@@ -5,6 +5,7 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
+#include "ui/platform/help_key.h"
 #include "ui/platform/look.h"
 #include "ui/platform/message_boxes.h"
 
@@ -14,6 +15,7 @@ frmSelectName::frmSelectName(SavedNames& names, ui::MessageBoxes& messages, QWid
     : QDialog(owner), names_(names), messages_(messages) {
   setObjectName(QStringLiteral("frmSelectName"));
   setWindowTitle(tr("Select a Name"));
+  ui::SetHelpPage(this, QStringLiteral("saved-names.html"));
   setWindowFlags(ui::kToolWindowFlags);
   setWindowModality(Qt::WindowModal);
   setAttribute(Qt::WA_DeleteOnClose);

@@ -15,6 +15,7 @@
 #include "ui/main/frmMain.h"
 #include "ui/main/frmSummary.h"
 #include "ui/platform/document_folder.h"
+#include "ui/platform/help_key.h"
 #include "ui/platform/look.h"
 #include "ui/platform/message_boxes.h"
 #include "ui/platform/printing.h"
@@ -33,7 +34,11 @@ class AppServices : public velmorix::ui::MainWindowServices {
       : viewer_(messages_, velmorix::ui::DocumentFolder()),
         summary_(messages_, printing_, velmorix::ui::DocumentFolder()),
         names_(store),
-        help_(velmorix::ui::DocumentFolder() + QStringLiteral("/help")) {}
+        help_(velmorix::ui::DocumentFolder() + QStringLiteral("/help")),
+        helpKey_([this](const QString& page) { OpenHelp(page); }) {
+    // F1 opens the help of whichever window has the focus.
+    QApplication::instance()->installEventFilter(&helpKey_);
+  }
 
   velmorix::ui::MessageBoxes& Messages() override { return messages_; }
   void OpenNumberDocument(frmMain& window, int number, int mode) override {
@@ -81,6 +86,7 @@ class AppServices : public velmorix::ui::MainWindowServices {
   velmorix::ui::LatitudePicker picker_;
   SavedNames names_;
   velmorix::ui::HelpViewer help_;
+  velmorix::ui::HelpKey helpKey_;
   velmorix::ui::QtWebBrowser browser_;
   velmorix::ui::QtSystemInfo systemInfo_;
 };

@@ -8,6 +8,7 @@
 #include <QFile>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QProcess>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QTemporaryDir>
@@ -22,6 +23,7 @@
 #include "saved_names_services.h"
 #include "support/ordinary_user.h"
 #include "ui/main/frmMain.h"
+#include "ui/platform/help_key.h"
 
 using namespace velmorix;
 using namespace velmorix::app;
@@ -259,6 +261,20 @@ class SavedNamesDesktopTest : public QObject {
     QCOMPARE(picker->List1->count(), 0);
     QVERIFY(desk.Store().ReadSection("Names").empty());
     QVERIFY(desk.Program().messages.shown.empty());
+  }
+
+  void f1InThePickerOpensItsHelp() {
+    QStringList opened;
+    ui::HelpKey helpKey([&](const QString& page) { opened << page; });
+    qApp->installEventFilter(&helpKey);
+    Desk desk;
+    desk.SeedFive();
+    desk.Start();
+    frmSelectName* picker = desk.OpenPicker();
+    QVERIFY(picker);
+    QCOMPARE(QProcess::execute("xdotool", {"key", "F1"}), 0);
+    QTRY_COMPARE(opened, QStringList{"saved-names.html"});
+    QVERIFY(desk.Program().picker);  // still open
   }
 
   void aRefusedTimeIsNotSaved() {

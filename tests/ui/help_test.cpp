@@ -115,8 +115,9 @@ class HelpTest : public QObject {
     FakeSystemInfo info;
     testing::ModalMessages messages;
     QStringList help;
-    frmAbout about([&](const QString& page) { help.append(page); }, browser, info, messages,
-                   nullptr);
+    HelpKey helpKey([&](const QString& page) { help.append(page); });
+    qApp->installEventFilter(&helpKey);
+    frmAbout about(browser, info, messages, nullptr);
     about.show();
     QCOMPARE(about.windowTitle(), QStringLiteral("About Velmorix"));
     QCOMPARE(LabelText(about, "lblTitle"), QStringLiteral("Velmorix"));
@@ -143,7 +144,7 @@ class HelpTest : public QObject {
     RecordingBrowser browser;
     FakeSystemInfo info;
     testing::ModalMessages messages;
-    frmAbout about({}, browser, info, messages, nullptr);
+    frmAbout about(browser, info, messages, nullptr);
     about.show();
     auto* button = about.findChild<QPushButton*>(QStringLiteral("cmdSysInfo"));
     QTest::mouseClick(button, Qt::LeftButton);

@@ -19,11 +19,13 @@
 #include "ui/main/frmMain.h"
 #include "ui/main/frmSummary.h"
 #include "ui/main/popups.h"
+#include "ui/platform/help_key.h"
 #include "ui/platform/look.h"
 #include "ui/platform/message_boxes.h"
 #include "ui/platform/printing.h"
 #include "ui/sky/frmLatitudeSelect.h"
 #include "ui/sky/frmPlanetSigns.h"
+#include "ui/sky/frmSolarSystem.h"
 
 using namespace velmorix;
 
@@ -70,6 +72,72 @@ QString TitleOnTheDesktop(QWidget* window) {
                                     : line.mid(first + 1, last - first - 1);
 }
 
+// Brings a window forward as a person does (the window manager may refuse a program that
+// asks for the focus itself). It may still be settling an earlier change, so it is asked
+// again until the window is the active one.
+bool Activate(QWidget* window) {
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    QProcess::execute(QStringLiteral("xdotool"),
+                      {QStringLiteral("windowactivate"), QString::number(window->winId())});
+    if (QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 1000)) {
+      return true;
+    }
+  }
+  return false;
+}
+
+struct Shown {
+  QWidget* window;
+  QString caption;
+  QString page;
+};
+
+// Every window of the program but the saved-names picker (which the program's start-up
+// layer owns), each with its caption and help page.
+struct EveryWindow {
+  EveryWindow() {
+    main.show();
+    viewer.OpenNumberDocument(&main, 7, 0);
+    reading.name = "John Smith";
+    summary.Show(&main, reading);
+    help.Open(&main, QStringLiteral("main-window.html"));
+    windows = {
+        {&main, " Velmorix", "main-window.html"},
+        {new ui::frmPlanetSigns(main.Result(), {}, &main), " Signs of Planets",
+         "planet-signs.html"},
+        {new ui::frmSolarSystem(main.Result().UniversalBirthTime, {}, &main), "",
+         "solar-system.html"},
+        {new ui::frmLatitudeSelect(yDegree, &main), "Latitide of brith - Please Select",
+         "latitude.html"},
+        {summary.Window(), "John Smith ", "summary.html"},
+        {viewer.Window(), "The meaning of the Number 7...", "documents.html"},
+        {new ui::frmAbout(browser, systemInfo, services.messages, &main), "About Velmorix",
+         "about.html"},
+        {help.Window(), "Velmorix Help", "index.html"},
+        {new ui::frmMAInfo(&main), " ", "results.html"},
+        {new ui::frmGInfo(&main), " ", "results.html"},
+        {new ui::frmDayInfo(&main), " ", "results.html"},
+        {new ui::frmHselect({}, browser, systemInfo, services.messages, &main), " ", "about.html"},
+        {new ui::frmCredits(&main), " ", "about.html"},
+    };
+    // The solar system's caption is its moment, as it shows it.
+    windows[2].caption = windows[2].window->windowTitle();
+  }
+
+  Services services;
+  ui::frmMain main{services};
+  NoBrowser browser;
+  NoSystemInfo systemInfo;
+  NoPrinter printer;
+  float yDegree = 0.0F;
+  const QString documents = QStringLiteral(VELMORIX_DOCUMENT_DIR);
+  ui::DocumentViewer viewer{services.messages, documents};
+  ui::SummaryPresenter summary{services.messages, printer, documents};
+  richtext::SummaryInputs reading;
+  ui::HelpViewer help{documents};
+  std::vector<Shown> windows;
+};
+
 }  // namespace
 
 class WindowsDesktopTest : public QObject {
@@ -79,43 +147,30 @@ class WindowsDesktopTest : public QObject {
   void initTestCase() { ui::SetUpApplication(); }
 
   void everyWindowShowsItsOwnCaption() {
-    Services services;
-    ui::frmMain window(services);
-    window.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    EveryWindow every;
+    for (const Shown& shown : every.windows) {
+      shown.window->show();
+      QVERIFY(QTest::qWaitForWindowExposed(shown.window));
+      QCOMPARE(TitleOnTheDesktop(shown.window), shown.caption);
+    }
+  }
 
-    NoBrowser browser;
-    NoSystemInfo systemInfo;
-    NoPrinter printer;
-    float yDegree = 0.0F;
-    const QString documents = QStringLiteral(VELMORIX_DOCUMENT_DIR);
-    ui::DocumentViewer viewer(services.messages, documents);
-    viewer.OpenNumberDocument(&window, 7, 0);
-    ui::SummaryPresenter summary(services.messages, printer, documents);
-    richtext::SummaryInputs reading;
-    reading.name = "John Smith";
-    summary.Show(&window, reading);
-    ui::HelpViewer help(documents);
-    help.Open(&window, QStringLiteral("main-window.html"));
-
-    const std::vector<std::pair<QWidget*, QString>> windows = {
-        {&window, " Velmorix"},
-        {new ui::frmPlanetSigns(window.Result(), {}, &window), " Signs of Planets"},
-        {new ui::frmLatitudeSelect(yDegree, &window), "Latitide of brith - Please Select"},
-        {summary.Window(), "John Smith "},
-        {viewer.Window(), "The meaning of the Number 7..."},
-        {new ui::frmAbout({}, browser, systemInfo, services.messages, &window), "About Velmorix"},
-        {help.Window(), "Velmorix Help"},
-        {new ui::frmMAInfo(&window), " "},
-        {new ui::frmGInfo(&window), " "},
-        {new ui::frmDayInfo(&window), " "},
-        {new ui::frmHselect({}, browser, systemInfo, services.messages, &window), " "},
-        {new ui::frmCredits(&window), " "},
-    };
-    for (const auto& [shown, caption] : windows) {
-      shown->show();
-      QVERIFY(QTest::qWaitForWindowExposed(shown));
-      QCOMPARE(TitleOnTheDesktop(shown), caption);
+  // One handler for the whole program, as the program installs it; the key is pressed on the
+  // desktop, so it goes where the window manager has put the focus.
+  void f1OpensTheHelpOfTheWindowWithTheFocus() {
+    QStringList opened;
+    ui::HelpKey helpKey([&](const QString& page) { opened << page; });
+    qApp->installEventFilter(&helpKey);
+    EveryWindow every;
+    for (const Shown& shown : every.windows) {
+      shown.window->show();
+      QVERIFY2(Activate(shown.window), qPrintable(shown.page));
+      opened.clear();
+      QCOMPARE(QProcess::execute(QStringLiteral("xdotool"),
+                                 {QStringLiteral("key"), QStringLiteral("F1")}),
+               0);
+      QTRY_COMPARE(opened, QStringList{shown.page});
+      shown.window->hide();
     }
   }
 

@@ -224,7 +224,7 @@ int main(int argc, char** argv) {
     velmorix::ui::frmHselect chooser({}, browser, systemInfo, services.Messages(), &window);
     chooser.show();
     Save(&chooser, folder + QStringLiteral("/help-chooser.png"));
-    velmorix::ui::frmAbout about({}, browser, systemInfo, services.Messages(), &window);
+    velmorix::ui::frmAbout about(browser, systemInfo, services.Messages(), &window);
     about.show();
     Save(&about, folder + QStringLiteral("/about.png"));
     velmorix::ui::frmCredits credits(&window);

@@ -9,6 +9,7 @@
 #include <utility>
 
 #include "ui/help/web_pages.h"
+#include "ui/platform/help_key.h"
 #include "ui/platform/look.h"
 
 namespace velmorix::ui {
@@ -41,16 +42,13 @@ ClickLabel* AddLink(QWidget* parent, const char* name, const QString& address) {
 
 }  // namespace
 
-frmAbout::frmAbout(HelpOpener help, WebBrowser& browser, SystemInfo& systemInfo,
-                   MessageBoxes& messages, QWidget* owner)
-    : QDialog(owner),
-      help_(std::move(help)),
-      browser_(browser),
-      systemInfo_(systemInfo),
-      messages_(messages) {
+frmAbout::frmAbout(WebBrowser& browser, SystemInfo& systemInfo, MessageBoxes& messages,
+                   QWidget* owner)
+    : QDialog(owner), browser_(browser), systemInfo_(systemInfo), messages_(messages) {
   setObjectName(QStringLiteral("frmAbout"));
   setWindowTitle(QStringLiteral("About Velmorix"));
   setAccessibleName(windowTitle());
+  SetHelpPage(this, QStringLiteral("about.html"));
   // A fixed dialog without the minimise, maximise and close boxes: OK closes it.
   setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint);
 
@@ -123,13 +121,6 @@ frmAbout::frmAbout(HelpOpener help, WebBrowser& browser, SystemInfo& systemInfo,
   connect(image1, &ClickLabel::clicked, this,
           [this, makerSite] { OpenWebPage(makerSite, this, browser_, messages_); });
   cmdOK->setFocus();
-}
-
-void frmAbout::keyPressEvent(QKeyEvent* event) {
-  if (OpenHelpOnF1(event, help_, QStringLiteral("about.html"))) {
-    return;
-  }
-  QDialog::keyPressEvent(event);  // Enter presses OK, Esc closes
 }
 
 }  // namespace velmorix::ui

@@ -3,9 +3,6 @@
 #pragma once
 
 #include <QDialog>
-#include <functional>
-
-#include "ui/platform/help_key.h"
 
 namespace velmorix::ui {
 
@@ -21,14 +18,9 @@ inline constexpr const char* kMakerSite = "https://www.velmorix.app";
 class frmAbout : public QDialog {
   Q_OBJECT
  public:
-  frmAbout(HelpOpener help, WebBrowser& browser, SystemInfo& systemInfo, MessageBoxes& messages,
-           QWidget* owner);
-
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
+  frmAbout(WebBrowser& browser, SystemInfo& systemInfo, MessageBoxes& messages, QWidget* owner);
 
  private:
-  HelpOpener help_;
   WebBrowser& browser_;
   SystemInfo& systemInfo_;
   MessageBoxes& messages_;

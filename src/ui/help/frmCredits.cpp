@@ -4,6 +4,7 @@
 #include <QVBoxLayout>
 
 #include "tables/notes.h"
+#include "ui/platform/help_key.h"
 #include "ui/platform/look.h"
 
 namespace velmorix::ui {
@@ -12,6 +13,7 @@ frmCredits::frmCredits(QWidget* owner) : QDialog(owner) {
   setObjectName(QStringLiteral("frmCredits"));
   setWindowFlags(kToolWindowFlags);
   SetNoCaption(this);
+  SetHelpPage(this, QStringLiteral("about.html"));
   setAccessibleName(QStringLiteral("Credits"));
   auto* layout = new QVBoxLayout(this);
   layout->setSizeConstraint(QLayout::SetFixedSize);

@@ -20,6 +20,7 @@ frmHselect::frmHselect(HelpOpener help, WebBrowser& browser, SystemInfo& systemI
   setObjectName(QStringLiteral("frmHselect"));
   setWindowFlags(kToolWindowFlags);
   SetNoCaption(this);
+  SetHelpPage(this, QStringLiteral("about.html"));
   setAccessibleName(QStringLiteral("Help or About"));
   auto* layout = new QHBoxLayout(this);
   layout->setSizeConstraint(QLayout::SetFixedSize);
@@ -47,7 +48,7 @@ frmHselect::frmHselect(HelpOpener help, WebBrowser& browser, SystemInfo& systemI
 void frmHselect::ShowAbout() {
   // Each window opens when the one before has closed, through open() and finished, so the
   // event loop never nests.
-  auto* about = new frmAbout(help_, browser_, systemInfo_, messages_, this);
+  auto* about = new frmAbout(browser_, systemInfo_, messages_, this);
   about->setAttribute(Qt::WA_DeleteOnClose);
   connect(about, &QDialog::finished, this, [this] {
     auto* credits = new frmCredits(this);
@@ -56,13 +57,6 @@ void frmHselect::ShowAbout() {
     credits->open();
   });
   about->open();
-}
-
-void frmHselect::keyPressEvent(QKeyEvent* event) {
-  if (OpenHelpOnF1(event, help_, QStringLiteral("about.html"))) {
-    return;
-  }
-  QDialog::keyPressEvent(event);  // Esc closes
 }
 
 void OpenHelpAndAbout(QWidget* owner, HelpOpener help, WebBrowser& browser, SystemInfo& systemInfo,

@@ -4,6 +4,7 @@
 #include <QDialog>
 
 #include "ui/help/frmAbout.h"
+#include "ui/platform/help_key.h"
 
 namespace velmorix::ui {
 
@@ -14,8 +15,6 @@ class frmHselect : public QDialog {
              QWidget* owner);
 
  protected:
-  void keyPressEvent(QKeyEvent* event) override;
-
  private:
   void ShowAbout();
 

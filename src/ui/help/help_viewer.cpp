@@ -9,6 +9,8 @@
 #include <QWidget>
 #include <utility>
 
+#include "ui/platform/help_key.h"
+
 namespace velmorix::ui {
 
 namespace {
@@ -55,6 +57,7 @@ void HelpViewer::Open(QWidget* owner, const QString& page) {
     auto* window = new HelpWindow;
     window->setObjectName(QStringLiteral("frmHelp"));
     window->setWindowTitle(QStringLiteral("Velmorix Help"));
+    SetHelpPage(window, QStringLiteral("index.html"));
     window->setAccessibleName(QStringLiteral("Velmorix Help"));
     window->setAttribute(Qt::WA_DeleteOnClose);
     auto* layout = new QVBoxLayout(window);

@@ -5,6 +5,7 @@
 
 #include "richtext/rtf_reader.h"
 #include "tables/number_tables.h"
+#include "ui/platform/help_key.h"
 #include "ui/platform/look.h"
 #include "ui/platform/message_boxes.h"
 
@@ -12,6 +13,7 @@ namespace velmorix::ui {
 
 frmInterpret::frmInterpret(int mode, QWidget* owner) : QDialog(owner) {
   setObjectName(QStringLiteral("frmInterpret"));
+  SetHelpPage(this, QStringLiteral("documents.html"));
   setWindowFlags(kToolWindowFlags);
   setAttribute(Qt::WA_DeleteOnClose);
   setAccessibleName(tr("Interpretation"));

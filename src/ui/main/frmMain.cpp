@@ -20,6 +20,7 @@
 #include "tables/number_tables.h"
 #include "tables/sign_tables.h"
 #include "ui/main/popups.h"
+#include "ui/platform/help_key.h"
 #include "ui/platform/look.h"
 #include "ui/platform/message_boxes.h"
 
@@ -183,6 +184,7 @@ frmMain::frmMain(MainWindowServices& services, QWidget* parent)
     : QWidget(parent), services_(services) {
   setObjectName(QStringLiteral("frmMain"));
   setWindowTitle(QStringLiteral(" Velmorix"));
+  SetHelpPage(this, QStringLiteral("main-window.html"));
   setAccessibleName(tr("Velmorix: star signs and numerology"));
   setFixedSize(Twips(10050), Twips(7620));
   // A fixed window: minimise and close, no maximise button.
@@ -991,10 +993,6 @@ bool frmMain::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void frmMain::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_F1) {
-    services_.OpenHelp(QStringLiteral("main-window.html"));
-    return;
-  }
   if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
     // Calculate is the window's default command, unless another button has the focus.
     auto* focused = qobject_cast<QPushButton*>(focusWidget());

@@ -8,6 +8,7 @@
 #include <QTextEdit>
 
 #include "richtext/rtf_reader.h"
+#include "ui/platform/help_key.h"
 #include "ui/platform/look.h"
 #include "ui/platform/message_boxes.h"
 #include "ui/platform/printing.h"
@@ -21,6 +22,7 @@ constexpr int kButtonArea = 30;  // pixels below the report for the Print button
 frmSummary::frmSummary(MessageBoxes& messages, Printing& printing, QWidget* owner)
     : QDialog(owner), messages_(messages), printing_(printing) {
   setObjectName(QStringLiteral("frmSummary"));
+  SetHelpPage(this, QStringLiteral("summary.html"));
   setWindowFlags(kToolWindowFlags);
   setAttribute(Qt::WA_DeleteOnClose);
   setAccessibleName(tr("Summary of the reading"));

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "ui/platform/help_key.h"
 #include "ui/platform/look.h"
 
 namespace velmorix::ui {
@@ -13,6 +14,7 @@ namespace {
 void SetUpPopup(QDialog* dialog, const QColor& background, const QString& accessibleName) {
   dialog->setWindowFlags(kToolWindowFlags);
   SetNoCaption(dialog);
+  SetHelpPage(dialog, QStringLiteral("results.html"));
   dialog->setWindowModality(Qt::WindowModal);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->setAccessibleName(accessibleName);

@@ -4,6 +4,7 @@
 #include <QMouseEvent>
 #include <QPainter>
 
+#include "ui/platform/help_key.h"
 #include "ui/platform/look.h"
 #include "ui/sky/sky_layout.h"
 
@@ -64,6 +65,7 @@ frmLatitudeSelect::frmLatitudeSelect(float& yDegree, QWidget* owner)
     : QDialog(owner), yDegree_(yDegree) {
   setObjectName(QStringLiteral("frmLatitudeSelect"));
   setWindowTitle(QStringLiteral("Latitide of brith - Please Select"));
+  SetHelpPage(this, QStringLiteral("latitude.html"));
   setWindowFlags(kToolWindowFlags);
   setWindowModality(Qt::WindowModal);
   setAccessibleName(tr("Latitude of birth"));

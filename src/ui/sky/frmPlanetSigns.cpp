@@ -37,6 +37,7 @@ frmPlanetSigns::frmPlanetSigns(const chart::ChartResult& result, HelpOpener help
     : QDialog(owner), result_(result), help_(std::move(help)) {
   setObjectName(QStringLiteral("frmPlanetSigns"));
   setWindowTitle(QStringLiteral(" Signs of Planets"));
+  SetHelpPage(this, QStringLiteral("planet-signs.html"));
   setWindowFlags(kToolWindowFlags);
   setWindowModality(Qt::WindowModal);
   setAttribute(Qt::WA_DeleteOnClose);
@@ -103,13 +104,6 @@ frmPlanetSigns::frmPlanetSigns(const chart::ChartResult& result, HelpOpener help
     solarSystem->open();
   });
   CentreOn(this, owner);
-}
-
-void frmPlanetSigns::keyPressEvent(QKeyEvent* event) {
-  if (OpenHelpOnF1(event, help_, QStringLiteral("planet-signs.html"))) {
-    return;
-  }
-  QDialog::keyPressEvent(event);  // Esc closes
 }
 
 }  // namespace velmorix::ui

@@ -14,9 +14,6 @@ class frmPlanetSigns : public QDialog {
  public:
   frmPlanetSigns(const chart::ChartResult& result, HelpOpener help, QWidget* owner);
 
- protected:
-  void keyPressEvent(QKeyEvent* event) override;
-
  private:
   const chart::ChartResult& result_;
   HelpOpener help_;

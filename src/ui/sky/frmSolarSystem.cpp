@@ -59,6 +59,7 @@ frmSolarSystem::frmSolarSystem(const astronomy::DateTime& universalTime, HelpOpe
     : QDialog(owner), angles_(ViewAngles(universalTime)), help_(std::move(help)) {
   setObjectName(QStringLiteral("frmSolarSystem"));
   setWindowTitle(QStringLiteral(" ") + TimeText(universalTime));
+  SetHelpPage(this, QStringLiteral("solar-system.html"));
   setWindowFlags(kToolWindowFlags | Qt::WindowMaximizeButtonHint);
   setWindowModality(Qt::WindowModal);
   setAttribute(Qt::WA_DeleteOnClose);
@@ -140,13 +141,6 @@ void frmSolarSystem::Redraw() {
   for (std::size_t i = 0; i < Image1.size(); ++i) {
     Image1[i]->move(qRound(layout.pictures[i].left / 15.0), qRound(layout.pictures[i].top / 15.0));
   }
-}
-
-void frmSolarSystem::keyPressEvent(QKeyEvent* event) {
-  if (OpenHelpOnF1(event, help_, QStringLiteral("solar-system.html"))) {
-    return;
-  }
-  QDialog::keyPressEvent(event);
 }
 
 }  // namespace velmorix::ui

@@ -45,7 +45,6 @@ class frmSolarSystem : public QDialog {
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void Redraw();
