@@ -2,6 +2,7 @@
 // and printing.
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPrinter>
 #include <QProcess>
 #include <QPushButton>
@@ -26,18 +27,27 @@ namespace {
 
 using RecordingMessages = testing::ModalMessages;
 
-// Prints into a PDF file instead of asking for a printer; or cancels.
+// The printer dialog as a person answers it: printing into a PDF file (path) or to a
+// printer queue of the test's printer service (queue); the selection when there is one,
+// unless "All" is chosen; or cancelling.
 class PdfPrinting : public ui::Printing {
  public:
-  bool ChoosePrinter(QWidget*, QPrinter& printer, bool) override {
+  bool ChoosePrinter(QWidget*, QPrinter& printer, bool hasSelection) override {
     ++asked;
     if (cancel)
       return false;
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(path);
+    if (queue.isEmpty()) {
+      printer.setOutputFormat(QPrinter::PdfFormat);
+      printer.setOutputFileName(path);
+    } else {
+      printer.setPrinterName(queue);
+    }
+    printer.setPrintRange(hasSelection && !all ? QPrinter::Selection : QPrinter::AllPages);
     return true;
   }
   QString path;
+  QString queue;
+  bool all = false;
   bool cancel = false;
   int asked = 0;
 };
@@ -224,6 +234,73 @@ class DocumentsTest : public QObject {
     window->Print();
     QVERIFY(!QFile::exists(printing.path));
     QVERIFY(messages.shown.empty());
+    delete window;
+  }
+
+  // Each row: where the person prints (a queue of the test's printer service, or a file),
+  // whether text is selected and "All" chosen; what is printed ("all" the report or the
+  // "selection"), or the message.
+  void printingGoesThroughOrSaysItDidNot_data() {
+    QTest::addColumn<QString>("queue");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<bool>("select");
+    QTest::addColumn<bool>("all");
+    QTest::addColumn<QString>("printed");
+    QTest::addColumn<QStringList>("messages");
+    const QStringList failed = {"An error occurred whilst printing"};
+    QTest::newRow("a queue") << "VelmorixTest"
+                             << "" << false << false << "all" << QStringList();
+    QTest::newRow("the selection, to a queue")
+        << "VelmorixTest"
+        << "" << true << false << "selection" << QStringList();
+    QTest::newRow("All, with text selected") << "VelmorixTest"
+                                             << "" << true << true << "all" << QStringList();
+    QTest::newRow("All, with text selected, to a file")
+        << ""
+        << "all.pdf" << true << true << "all" << QStringList();
+    QTest::newRow("a queue that accepts no jobs") << "VelmorixRefusing"
+                                                  << "" << false << false << "" << failed;
+    QTest::newRow("a file that cannot be written")
+        << ""
+        << "no-such-folder/report.pdf" << false << false << "" << failed;
+  }
+  void printingGoesThroughOrSaysItDidNot() {
+    QFETCH(QString, queue);
+    QFETCH(QString, file);
+    QFETCH(bool, select);
+    QFETCH(bool, all);
+    QFETCH(QString, printed);
+    QFETCH(QStringList, messages);
+    const QString prints = qEnvironmentVariable("VELMORIX_TEST_PRINTS");
+    QVERIFY2(!prints.isEmpty(), "run through tests/support/with-printer");
+    QFile::remove(prints);
+    QTemporaryDir out;
+    RecordingMessages shown;
+    PdfPrinting printing;
+    printing.queue = queue;
+    printing.path = out.filePath(file);
+    printing.all = all;
+    ui::SummaryPresenter summary(shown, printing, kDocuments);
+    summary.Show(nullptr, Reading("Ann"));
+    ui::frmSummary* window = summary.Window();
+    if (select) {
+      window->RichTextBox1->setTextCursor(
+          window->RichTextBox1->document()->find(QStringLiteral("STRENGTHS:")));
+    }
+    QTest::mouseClick(window->Command1, Qt::LeftButton);
+    QCOMPARE(shown.Texts(), messages);
+    if (!printed.isEmpty()) {
+      const QString where = queue.isEmpty() ? printing.path : prints;
+      QTRY_VERIFY(QFileInfo(where).size() > 0);
+      const QString text = PdfText(where);
+      if (printed == QStringLiteral("all")) {
+        QVERIFY2(text.contains("Summary for Ann") && text.contains("MAJOR ARCANA"),
+                 qPrintable(text.left(100)));
+      } else {
+        QVERIFY2(text.startsWith("STRENGTHS:") && !text.contains("Summary for"),
+                 qPrintable(text.left(100)));
+      }
+    }
     delete window;
   }
 

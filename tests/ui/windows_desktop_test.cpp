@@ -73,14 +73,16 @@ QString TitleOnTheDesktop(QWidget* window) {
 }
 
 // Brings a window forward as a person does (the window manager may refuse a program that
-// asks for the focus itself). It may still be settling an earlier change, so it is asked
-// again until the window is the active one.
+// asks for the focus itself). The window manager may still be giving the focus to a window
+// shown a moment before, so it is asked again until the window is, and stays, the active one.
 bool Activate(QWidget* window) {
-  for (int attempt = 0; attempt < 5; ++attempt) {
+  const auto active = [window] { return QApplication::activeWindow() == window; };
+  for (int attempt = 0; attempt < 10; ++attempt) {
     QProcess::execute(QStringLiteral("xdotool"),
                       {QStringLiteral("windowactivate"), QString::number(window->winId())});
-    if (QTest::qWaitFor([window] { return QApplication::activeWindow() == window; }, 1000)) {
-      return true;
+    if (QTest::qWaitFor(active, 1000)) {
+      QTest::qWait(200);
+      if (active()) return true;
     }
   }
   return false;
@@ -164,6 +166,7 @@ class WindowsDesktopTest : public QObject {
     EveryWindow every;
     for (const Shown& shown : every.windows) {
       shown.window->show();
+      QVERIFY(QTest::qWaitForWindowExposed(shown.window));
       QVERIFY2(Activate(shown.window), qPrintable(shown.page));
       opened.clear();
       QCOMPARE(QProcess::execute(QStringLiteral("xdotool"),

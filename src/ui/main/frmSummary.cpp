@@ -63,15 +63,14 @@ void frmSummary::Print() {
   if (!printing_.ChoosePrinter(this, printer, selection)) {
     return;
   }
-  if (selection) {
-    QTextDocument part;
+  // The person's choice in the dialog: the selection, or the whole report.
+  QTextDocument part;
+  const bool printSelection = selection && printer.printRange() == QPrinter::Selection;
+  if (printSelection) {
     part.setDefaultFont(RichTextBox1->document()->defaultFont());
     QTextCursor(&part).insertFragment(cursor.selection());
-    part.print(&printer);
-  } else {
-    RichTextBox1->document()->print(&printer);
   }
-  if (printer.printerState() == QPrinter::Error || !printer.isValid()) {
+  if (!PrintDocument(printSelection ? part : *RichTextBox1->document(), printer)) {
     messages_.Show(this, QStringLiteral("An error occurred whilst printing"),
                    MessageBoxes::Icon::Critical);
   }

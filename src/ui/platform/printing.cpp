@@ -1,7 +1,12 @@
 #include "ui/platform/printing.h"
 
+#include <QFileInfo>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProcess>
+#include <QStandardPaths>
+#include <QTemporaryDir>
+#include <QTextDocument>
 
 namespace velmorix::ui {
 
@@ -13,6 +18,41 @@ bool QtPrinting::ChoosePrinter(QWidget* owner, QPrinter& printer, bool hasSelect
     printer.setPrintRange(QPrinter::Selection);
   }
   return dialog.exec() == QDialog::Accepted;
+}
+
+bool PrintDocument(const QTextDocument& document, QPrinter& printer) {
+  if (printer.outputFormat() == QPrinter::PdfFormat) {
+    const QString file = printer.outputFileName();
+    document.print(&printer);
+    return printer.printerState() != QPrinter::Error && QFileInfo(file).size() > 0;
+  }
+  const QString submit = QStandardPaths::findExecutable(QStringLiteral("lp"));
+  if (submit.isEmpty()) {
+    document.print(&printer);
+    return printer.printerState() != QPrinter::Error;
+  }
+  QStringList arguments = {QStringLiteral("-d"), printer.printerName(), QStringLiteral("-t"),
+                           QStringLiteral("Velmorix")};
+  if (printer.duplex() == QPrinter::DuplexLongSide) {
+    arguments << QStringLiteral("-o") << QStringLiteral("sides=two-sided-long-edge");
+  } else if (printer.duplex() == QPrinter::DuplexShortSide) {
+    arguments << QStringLiteral("-o") << QStringLiteral("sides=two-sided-short-edge");
+  }
+  if (printer.colorMode() == QPrinter::GrayScale) {
+    arguments << QStringLiteral("-o") << QStringLiteral("print-color-mode=monochrome");
+  }
+  // The copies are in the file already: the document prints them itself on a PDF printer.
+  QTemporaryDir folder;
+  const QString file = folder.filePath(QStringLiteral("velmorix.pdf"));
+  printer.setOutputFileName(file);
+  document.print(&printer);
+  if (printer.printerState() == QPrinter::Error || QFileInfo(file).size() == 0) {
+    return false;
+  }
+  QProcess job;
+  job.start(submit, arguments << file);
+  return job.waitForFinished(30000) && job.exitStatus() == QProcess::NormalExit &&
+         job.exitCode() == 0;
 }
 
 }  // namespace velmorix::ui
