@@ -101,6 +101,8 @@ struct EveryWindow {
     main.show();
     viewer.OpenNumberDocument(&main, 7, 0);
     reading.name = "John Smith";
+    reading.birthDay = 22;  // the summary follows a reading: a real birthday
+    reading.birthMonth = 11;
     summary.Show(&main, reading);
     help.Open(&main, QStringLiteral("main-window.html"));
     windows = {

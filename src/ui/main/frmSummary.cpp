@@ -97,6 +97,7 @@ void SummaryPresenter::Show(QWidget* owner, const richtext::SummaryInputs& input
   }
   window_->show();
   window_->raise();
+  window_->activateWindow();  // the keys (Esc, F1) go to the report, as to the viewer
   window_->setWindowTitle(QString::fromStdString(inputs.name) + QLatin1Char(' '));
   const richtext::SummaryReport report = richtext::BuildSummaryReport(inputs, loader_);
   for (std::size_t i = 0; i < report.failedLoads.size(); ++i) {
