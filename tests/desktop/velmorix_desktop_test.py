@@ -23,6 +23,10 @@ import pyatspi
 BIN = sys.argv.pop(1) if len(sys.argv) > 1 else "build/test/bin"
 
 
+SIGNS = ["", "ARIES", "TAURUS", "GEMINI", "CANCER", "LEO", "VIRGO", "LIBRA", "SCORPIO",
+         "SAGITTARIUS", "CAPRICORN", "AQUARIUS", "PISCES"]
+
+
 def wait_for(what, seconds=10.0, step=0.05):
     """The first true answer of what(), or None when the time runs out."""
     end = time.monotonic() + seconds
@@ -192,6 +196,11 @@ class DesktopTest(unittest.TestCase):
                            ("Life path number, root", "LifePathRoot"),
                            ("Life path number, compound", "LifePathCompound")]:
             self.assertEqual(p.box_text(box), str(expected[field]), box)
+        # Each result is read as its caption and its value.
+        captions = {n.name.split(": ")[0]: n.name.split(": ", 1)[1]
+                    for n in descendants(p.main)
+                    if n.getRole() == pyatspi.ROLE_LABEL and ": " in n.name}
+        self.assertEqual(captions.get("Sun sign"), SIGNS[expected["SunSign"]])
         self.assertIsNone(p.message())
 
     def test_a_rejected_date_gives_one_message_and_keeps_the_window(self):
@@ -206,13 +215,14 @@ class DesktopTest(unittest.TestCase):
     def test_one_click_on_a_zone_arrow_with_a_message_pending_is_one_step(self):
         p = self.program
         self.type_reading("John Smith", "22", 11, "1972", "7:30pm")
-        zone = p.control(pyatspi.ROLE_SCROLL_BAR, "Time zone, hours from GMT")
+        zone = p.control(pyatspi.ROLE_SCROLL_BAR, "Time zone: GMT +00")
         before = zone.queryValue().currentValue
         p.click(zone, dy=4)  # the upper arrow
         self.assertIn("24-hour", p.answer_message())
         time.sleep(1)  # longer than a held arrow waits before it repeats
         self.assertEqual(p.messages_shown(), [])
-        self.assertEqual(zone.queryValue().currentValue, before - 1)  # GMT +01
+        self.assertEqual(zone.queryValue().currentValue, before - 1)
+        self.assertEqual(zone.name, "Time zone: GMT +01")
 
     def save(self, name, day, month):
         self.type_reading(name, day, month, "1975", "9:05")

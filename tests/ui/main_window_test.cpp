@@ -344,6 +344,61 @@ class MainWindowTest : public QObject {
     QVERIFY(!timer->isActive());
   }
 
+  // What a screen reader reads: each result as its caption and value, the descriptions in
+  // step with the tooltips they mirror, the zone bars by their meaning; after a reading, a
+  // rejected date (the reading stays) and Clear.
+  void aScreenReaderReadsEveryResult_data() {
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<QString>("sunSign");
+    QTest::addColumn<QString>("card");
+    QTest::addColumn<QString>("zone");
+    QTest::newRow("a reading") << "reading"
+                               << "Sun sign: SAGITTARIUS"
+                               << "The Fool"
+                               << "Time zone: GMT +02";
+    QTest::newRow("a rejected date") << "rejected"
+                                     << "Sun sign: SAGITTARIUS"
+                                     << "The Fool"
+                                     << "Time zone: GMT +02";
+    QTest::newRow("Clear") << "clear"
+                           << "Sun sign"
+                           << "Major Arcana"
+                           << "Time zone: GMT +02";
+  }
+  void aScreenReaderReadsEveryResult() {
+    QFETCH(QString, after);
+    QFETCH(QString, sunSign);
+    QFETCH(QString, card);
+    QFETCH(QString, zone);
+    Get<QScrollBar>("VScroll2")->setValue(11);
+    Enter(QStringLiteral("John Smith"), QStringLiteral("22"), 11, QStringLiteral("1972"),
+          QStringLiteral("11:45"));
+    if (after == "rejected") {
+      Type("Text2", QStringLiteral("31"));
+      QTest::mouseClick(Get("Command1"), Qt::LeftButton);
+    } else if (after == "clear") {
+      QTest::mouseClick(Get("Command2"), Qt::LeftButton);
+    }
+    QCOMPARE(Get("Label9")->accessibleName(), sunSign);
+    QCOMPARE(Get("Picture2")->accessibleDescription(), card);
+    QCOMPARE(Get("VScroll2")->accessibleName(), zone);
+    // Every result that shows a value says it after its caption.
+    for (const char* name :
+         {"Label9", "Label25", "Label26", "Label27", "Label31", "Label29", "Label4", "Label37",
+          "Label39", "Label10", "Label15", "Label23", "Label16", "Label6"}) {
+      const auto* value = Get<QLabel>(name);
+      QVERIFY2(value->text().isEmpty() ? !value->accessibleName().contains(QStringLiteral(": "))
+                                       : value->accessibleName().endsWith(": " + value->text()),
+               name);
+    }
+    // Every description that mirrors a tooltip says what the tooltip says now.
+    for (QWidget* control : window_->findChildren<QWidget*>()) {
+      if (control->focusPolicy() != Qt::NoFocus && !control->toolTip().isEmpty()) {
+        QCOMPARE(control->accessibleDescription(), control->toolTip());
+      }
+    }
+  }
+
   void emptyingTheNameEmptiesItsNumbersAndDisablesSummary() {
     Enter(QStringLiteral("John Smith"), QStringLiteral("22"), 11, QStringLiteral("1972"),
           QString());

@@ -615,9 +615,28 @@ void frmMain::ConnectEvents() {
 }
 
 void frmMain::DescribeControls() {
-  // A screen reader says the name, then the description: the tooltip where there is one.
+  // Each result is read as its caption and its value: the captions as given when built.
+  for (const char* name :
+       {"Label9", "Label25", "Label26", "Label27", "Label31", "Label29", "Label4", "Label37",
+        "Label39", "Label10", "Label15", "Label23", "Label16", "Label6", "Label3"}) {
+    auto* value = findChild<QLabel*>(QString::fromLatin1(name));
+    valueCaptions_.emplace_back(value, value->accessibleName());
+  }
+  RefreshAccessibility();
+}
+
+void frmMain::RefreshAccessibility() {
+  for (const auto& [value, caption] : valueCaptions_) {
+    const QString text = value->text() == QStringLiteral("~") ? QString() : value->text();
+    value->setAccessibleName(text.isEmpty() ? caption : caption + QStringLiteral(": ") + text);
+  }
+  VScroll2->setAccessibleName(tr("Time zone: GMT %1%2").arg(Label45->text(), Label46->text()));
+  VScroll1->setAccessibleName(
+      tr("Correction toward local mean time: %1%2 hours").arg(Label44->text(), Label42->text()));
+  // A screen reader says the name, then the description: the tooltip where there is one,
+  // kept in step with it.
   for (QWidget* control : findChildren<QWidget*>()) {
-    if (control->focusPolicy() != Qt::NoFocus && control->accessibleDescription().isEmpty()) {
+    if (control->focusPolicy() != Qt::NoFocus) {
       control->setAccessibleDescription(control->toolTip().isEmpty() ? control->accessibleName()
                                                                      : control->toolTip());
     }
@@ -678,6 +697,7 @@ std::optional<chart::Message> frmMain::CalculateChart() {
   }
   ShowName();  // after the message, as the sequence has it
   if (!result_.InputsValid) {
+    RefreshAccessibility();
     return outcome.message;  // everything else shown stays as the last valid reading left it
   }
   ShowSunDetails();
@@ -691,6 +711,7 @@ std::optional<chart::Message> frmMain::CalculateChart() {
   if (!NameIsBlank(Text1->text())) {
     SetSummaryEnabled(true);
   }
+  RefreshAccessibility();
   return outcome.message;
 }
 
@@ -714,7 +735,6 @@ void frmMain::ShowSunDetails() {
 
   Picture2->setPixmap(Picture(PictureName("card", r.ArcanaIndex), {80, 128}));
   Picture2->setToolTip(Text(tables::ArcanaName[r.ArcanaIndex]));
-  Picture2->setAccessibleDescription(Picture2->toolTip());
   Label25->setText(Text(tables::DecanName[static_cast<std::size_t>(r.DecanIndex)]));
   Label10->setText(Upper(tables::SignRuler[sun]));
   Label16->setText(Text(tables::SignHerbs[sun]));
@@ -831,6 +851,7 @@ void frmMain::Clear() {
   result_.PrimaryElementText = {};
   SetPlanetSignsEnabled(false);
   SetSummaryEnabled(false);
+  RefreshAccessibility();
 }
 
 void frmMain::ApplyPickedLatitude(float yDegree) {

@@ -5,6 +5,8 @@
 #include <QLineEdit>
 #include <QWidget>
 #include <optional>
+#include <utility>
+#include <vector>
 
 #include "chart/calculate_chart.h"
 #include "chart/interpretations.h"
@@ -102,6 +104,9 @@ class frmMain : public QWidget {
   void BuildBars();
   void ConnectEvents();
   void DescribeControls();
+  // The accessible names of the results and the zone bars, and the descriptions that mirror
+  // tooltips, as the window shows them now.
+  void RefreshAccessibility();
 
   void ShowName();
   void ShowSunDetails();
@@ -130,6 +135,7 @@ class frmMain : public QWidget {
   std::int16_t lmtCorrection_ = 0;
   double latitude_ = 0.0;
   bool blinkState_ = false;
+  std::vector<std::pair<QLabel*, QString>> valueCaptions_;
 
   // Inputs.
   FocusSelectLineEdit* Text1;
