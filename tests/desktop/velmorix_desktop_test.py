@@ -96,17 +96,14 @@ class Program:
                 return child
         return None
 
-    def message(self):
-        """The message box on screen: its text."""
-        for i in range(self.app.childCount):
-            box = self.app.getChildAtIndex(i)
-            if box is not None and box.getRole() == pyatspi.ROLE_ALERT and showing(box):
-                return box
-        return None
-
     def messages_shown(self):
+        """The message boxes on screen."""
         return [box for box in (self.app.getChildAtIndex(i) for i in range(self.app.childCount))
                 if box is not None and box.getRole() == pyatspi.ROLE_ALERT and showing(box)]
+
+    def message(self):
+        """The message box on screen, if any."""
+        return next(iter(self.messages_shown()), None)
 
     def control(self, role, name, inside=None):
         """A control by its role (None: any) and accessible name."""

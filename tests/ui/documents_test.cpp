@@ -43,11 +43,13 @@ class PdfPrinting : public ui::Printing {
       printer.setPrinterName(queue);
     }
     printer.setPrintRange(hasSelection && !all ? QPrinter::Selection : QPrinter::AllPages);
+    printer.setCopyCount(copies);
     return true;
   }
   QString path;
   QString queue;
   bool all = false;
+  int copies = 1;
   bool cancel = false;
   int asked = 0;
 };
@@ -302,6 +304,26 @@ class DocumentsTest : public QObject {
       }
     }
     delete window;
+  }
+
+  // The copies asked for in the dialog reach the queue (the file handed to it holds one).
+  void aQueueMakesTheCopiesAskedFor() {
+    const QString prints = qEnvironmentVariable("VELMORIX_TEST_PRINTS");
+    QVERIFY2(!prints.isEmpty(), "run through tests/support/with-printer");
+    QFile::remove(prints + ".copies");
+    RecordingMessages shown;
+    PdfPrinting printing;
+    printing.queue = QStringLiteral("VelmorixTest");
+    printing.copies = 3;
+    ui::SummaryPresenter summary(shown, printing, kDocuments);
+    summary.Show(nullptr, Reading("Ann"));
+    QTest::mouseClick(summary.Window()->Command1, Qt::LeftButton);
+    QVERIFY(shown.shown.empty());
+    QFile copies(prints + ".copies");
+    QTRY_VERIFY(copies.exists() && copies.size() > 0);
+    QVERIFY(copies.open(QIODevice::ReadOnly));
+    QCOMPARE(copies.readAll().trimmed(), QByteArray("3"));
+    delete summary.Window();
   }
 
   // The build tree, an install under another prefix (or an unpacked package) and the data

@@ -10,18 +10,14 @@
 #include <QtTest>
 #include <memory>
 
-#include "support/modal_messages.h"
+#include "support/message_services.h"
 #include "ui/main/frmMain.h"
 
 using namespace velmorix;
 
 namespace {
 
-class Services : public ui::MainWindowServices {
- public:
-  ui::MessageBoxes& Messages() override { return messages; }
-  testing::ModalMessages messages;
-};
+using Services = testing::MessageServices;
 
 // The centre of one arrow of a scroll bar, where a person clicks it.
 QPoint ArrowOf(QScrollBar* bar, QStyle::SubControl arrow) {

@@ -9,7 +9,7 @@
 #include <functional>
 #include <memory>
 
-#include "support/modal_messages.h"
+#include "support/message_services.h"
 #include "ui/help/frmAbout.h"
 #include "ui/help/frmCredits.h"
 #include "ui/help/frmHselect.h"
@@ -31,11 +31,7 @@ using namespace velmorix;
 
 namespace {
 
-class Services : public ui::MainWindowServices {
- public:
-  ui::MessageBoxes& Messages() override { return messages; }
-  testing::ModalMessages messages;
-};
+using Services = testing::MessageServices;
 
 class NoBrowser : public ui::WebBrowser {
  public:

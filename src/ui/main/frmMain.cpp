@@ -276,7 +276,6 @@ void frmMain::BuildInputArea() {
   VScroll2->setGeometry(444, 72, 16, 36);
   VScroll2->setRange(1, 25);
   VScroll2->setValue(13);
-  VScroll2->setAccessibleName(tr("Time zone, hours from GMT"));
   VScroll2->setFocusPolicy(Qt::StrongFocus);  // the arrow keys move it
 
   const QString lmtTip = tr("Adjust closer to LMT");
@@ -291,7 +290,6 @@ void frmMain::BuildInputArea() {
   VScroll1->setGeometry(494, 72, 16, 36);
   VScroll1->setRange(1, 7);
   VScroll1->setValue(4);
-  VScroll1->setAccessibleName(tr("Correction toward local mean time, hours"));
   VScroll1->setFocusPolicy(Qt::StrongFocus);
 
   Label32 = Place(new QLabel(this), "Label32", QStringLiteral("0\u00B0"), {520, 80, 52, 20},

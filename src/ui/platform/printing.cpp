@@ -21,18 +21,24 @@ bool QtPrinting::ChoosePrinter(QWidget* owner, QPrinter& printer, bool hasSelect
 }
 
 bool PrintDocument(const QTextDocument& document, QPrinter& printer) {
-  if (printer.outputFormat() == QPrinter::PdfFormat) {
+  const QString submit = printer.outputFormat() == QPrinter::NativeFormat
+                             ? QStandardPaths::findExecutable(QStringLiteral("lp"))
+                             : QString();
+  if (submit.isEmpty()) {
+    // Into a file chosen in the dialog, which must then hold something; or, without lp, to
+    // the queue through the toolkit, which reports only its own errors.
     const QString file = printer.outputFileName();
     document.print(&printer);
-    return printer.printerState() != QPrinter::Error && QFileInfo(file).size() > 0;
-  }
-  const QString submit = QStandardPaths::findExecutable(QStringLiteral("lp"));
-  if (submit.isEmpty()) {
-    document.print(&printer);
-    return printer.printerState() != QPrinter::Error;
+    return printer.printerState() != QPrinter::Error &&
+           (file.isEmpty() || QFileInfo(file).size() > 0);
   }
   QStringList arguments = {QStringLiteral("-d"), printer.printerName(), QStringLiteral("-t"),
                            QStringLiteral("Velmorix")};
+  // A PDF file holds one copy: the queue makes the others.
+  arguments << QStringLiteral("-n") << QString::number(printer.copyCount());
+  if (printer.collateCopies()) {
+    arguments << QStringLiteral("-o") << QStringLiteral("collate=true");
+  }
   if (printer.duplex() == QPrinter::DuplexLongSide) {
     arguments << QStringLiteral("-o") << QStringLiteral("sides=two-sided-long-edge");
   } else if (printer.duplex() == QPrinter::DuplexShortSide) {
@@ -41,7 +47,6 @@ bool PrintDocument(const QTextDocument& document, QPrinter& printer) {
   if (printer.colorMode() == QPrinter::GrayScale) {
     arguments << QStringLiteral("-o") << QStringLiteral("print-color-mode=monochrome");
   }
-  // The copies are in the file already: the document prints them itself on a PDF printer.
   QTemporaryDir folder;
   const QString file = folder.filePath(QStringLiteral("velmorix.pdf"));
   printer.setOutputFileName(file);

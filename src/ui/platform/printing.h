@@ -22,9 +22,9 @@ class QtPrinting : public Printing {
 
 // Prints the document as the printer was set up in the printer dialog, and says whether it
 // went through: to a file, the file must be written; to a printer queue, the job is made a
-// PDF file and handed to the desktop's printing service (lp), whose refusal (a queue that
-// accepts no jobs, a job turned down) counts as a failure. Without lp the toolkit prints
-// and only its own errors are known.
+// PDF file and handed, with its copies, duplex and colour, to the desktop's printing service
+// (lp), whose refusal (a queue that accepts no jobs, a job turned down) counts as a failure.
+// Without lp the toolkit prints and only its own errors are known.
 bool PrintDocument(const QTextDocument& document, QPrinter& printer);
 
 }  // namespace velmorix::ui

@@ -97,7 +97,7 @@ frmPlanetSigns::frmPlanetSigns(const chart::ChartResult& result, HelpOpener help
   helpButton->setAutoDefault(false);
   connect(helpButton, &QPushButton::clicked, this, [this] {
     if (help_)
-      help_(QStringLiteral("planet-signs.html"));
+      help_(HelpPageOf(this));  // as F1 in this window
   });
   connect(view, &QPushButton::clicked, this, [this] {
     auto* solarSystem = new frmSolarSystem(result_.UniversalBirthTime, help_, this);

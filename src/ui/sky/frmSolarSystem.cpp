@@ -112,7 +112,7 @@ frmSolarSystem::frmSolarSystem(const astronomy::DateTime& universalTime, HelpOpe
   connect(Check2, &QCheckBox::toggled, this, [this] { Redraw(); });
   connect(Command2, &QPushButton::clicked, this, [this] {
     if (help_)
-      help_(QStringLiteral("solar-system.html"));
+      help_(HelpPageOf(this));  // as F1 in this window
   });
 
   resize(Twips(9600), Twips(7200));
