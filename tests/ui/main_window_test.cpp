@@ -1,5 +1,7 @@
 // The main window driven as a person drives it: typing, Enter, clicks, the scroll bars and
 // the timer, with the captions, tooltips, states and messages that follow.
+#include <QAbstractItemView>
+#include <QAccessible>
 #include <QComboBox>
 #include <QDialog>
 #include <QFrame>
@@ -352,24 +354,29 @@ class MainWindowTest : public QObject {
     QTest::addColumn<QString>("sunSign");
     QTest::addColumn<QString>("card");
     QTest::addColumn<QString>("zone");
+    QTest::addColumn<QString>("month");
     QTest::newRow("a reading") << "reading"
                                << "Sun sign: SAGITTARIUS"
                                << "The Fool"
-                               << "Time zone: GMT +02";
+                               << "Time zone: GMT +02"
+                               << "November";
     QTest::newRow("a rejected date") << "rejected"
                                      << "Sun sign: SAGITTARIUS"
                                      << "The Fool"
-                                     << "Time zone: GMT +02";
+                                     << "Time zone: GMT +02"
+                                     << "November";
     QTest::newRow("Clear") << "clear"
                            << "Sun sign"
                            << "Major Arcana"
-                           << "Time zone: GMT +02";
+                           << "Time zone: GMT +02"
+                           << "";
   }
   void aScreenReaderReadsEveryResult() {
     QFETCH(QString, after);
     QFETCH(QString, sunSign);
     QFETCH(QString, card);
     QFETCH(QString, zone);
+    QFETCH(QString, month);
     Get<QScrollBar>("VScroll2")->setValue(11);
     Enter(QStringLiteral("John Smith"), QStringLiteral("22"), 11, QStringLiteral("1972"),
           QStringLiteral("11:45"));
@@ -382,6 +389,13 @@ class MainWindowTest : public QObject {
     QCOMPARE(Get("Label9")->accessibleName(), sunSign);
     QCOMPARE(Get("Picture2")->accessibleDescription(), card);
     QCOMPARE(Get("VScroll2")->accessibleName(), zone);
+    // The month list keeps its name; the chosen month is its value.
+    QAccessibleInterface* months = QAccessible::queryAccessibleInterface(Get("Combo1"));
+    QCOMPARE(months->role(), QAccessible::ComboBox);
+    QCOMPARE(months->text(QAccessible::Name), QStringLiteral("Month of birth"));
+    QCOMPARE(months->text(QAccessible::Value), month);
+    QCOMPARE(months->child(0)->object(),
+             static_cast<QObject*>(Get<QComboBox>("Combo1")->view()));
     // Every result that shows a value says it after its caption.
     for (const char* name :
          {"Label9", "Label25", "Label26", "Label27", "Label31", "Label29", "Label4", "Label37",

@@ -5,8 +5,10 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QAccessible>
 #include <QtTest>
 #include <cmath>
+#include <optional>
 
 #include "chart/calculate_chart.h"
 #include "support/modal_messages.h"
@@ -42,6 +44,14 @@ chart::ChartResult ReadingAtJ2000() {
   chart::ChartResult r;
   chart::CalculateChart(d, r);
   return r;
+}
+
+// The pointer moved over the map, without a button, to a row of its pixels.
+void PointAt(LatitudeMap* map, int row) {
+  const QPointF at(100, row);
+  QMouseEvent move(QEvent::MouseMove, at, map->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                   Qt::NoModifier);
+  QApplication::sendEvent(map, &move);
 }
 
 }  // namespace
@@ -116,6 +126,13 @@ class SkyTest : public QObject {
     QVERIFY(window.Image1[9]->isVisible());
     window.findChild<QCheckBox*>(QStringLiteral("Check2"))->setChecked(true);
     QVERIFY(window.Image1[9]->isVisible());  // the background leaves the Moon as it was
+    // A screen reader hears where each body stands, in whole degrees 0..359.
+    QCOMPARE(window.Image1[0]->accessibleDescription(),
+             QStringLiteral("341 degrees round its circle, clockwise from the top"));
+    for (std::size_t i = 1; i < 10; ++i) {
+      const int degrees = window.Image1[i]->accessibleDescription().section(' ', 0, 0).toInt();
+      QVERIFY(degrees >= 0 && degrees < 360);
+    }
     window.resize(900, 700);
     const SolarSystemLayout& layout = window.Picture1->Layout();
     QVERIFY(std::abs(layout.ringSpacing - (900 - 167) * 15 / 23.0) < 1e-3);
@@ -184,14 +201,86 @@ class SkyTest : public QObject {
     // Pointing, then closing with the close box, takes the last latitude pointed at.
     QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("Command5")), Qt::LeftButton);
     LatitudeMap* again = services.picker.Window()->Picture1;
-    QMouseEvent move(QEvent::MouseMove, QPointF(100, 57), again->mapToGlobal(QPointF(100, 57)),
-                     Qt::NoButton, Qt::NoButton, Qt::NoModifier);
-    QApplication::sendEvent(again, &move);
+    PointAt(again, 57);
     QCOMPARE(services.picker.Window()->Label1->text(), QStringLiteral("30 \u00B0"));
     services.picker.Window()->close();
     QTRY_VERIFY(!services.picker.Window());
     QCOMPARE(window.findChild<QLabel*>(QStringLiteral("Label32"))->text(),
              QStringLiteral("30\u00B0N"));
+  }
+
+  // The keys move the guide by rows of the map from where it last was (or from the held
+  // latitude), the label and the screen reader follow, and Enter or Space picks.
+  void theKeysPickALatitude_data() {
+    QTest::addColumn<QList<int>>("keys");
+    QTest::addColumn<int>("pointerRow");  // a move of the pointer before the keys, or -1
+    QTest::addColumn<float>("latitude");
+    QTest::addColumn<QString>("text");
+    const int up = Qt::Key_Up, down = Qt::Key_Down, pageUp = Qt::Key_PageUp,
+              pageDown = Qt::Key_PageDown, home = Qt::Key_Home;
+    QTest::newRow("one row down") << QList<int>{down} << -1 << -0.84375F << "-1 \u00B0";
+    QTest::newRow("two rows up") << QList<int>{up, up} << -1 << 1.6875F << "1 \u00B0";
+    QTest::newRow("ten rows up") << QList<int>{pageUp} << -1 << 8.4375F << "8 \u00B0";
+    QTest::newRow("held at the bottom row")
+        << QList<int>(20, pageDown) << -1 << -77.625F << "-78 \u00B0";
+    QTest::newRow("held at the top row") << QList<int>(20, pageUp) << -1 << 78.46875F
+                                         << "78 \u00B0";
+    QTest::newRow("home is the equator")
+        << QList<int>{pageUp, pageUp, up, home} << -1 << 0.0F << "0 \u00B0";
+    QTest::newRow("from where the pointer was") << QList<int>{up} << 57 << 31.21875F
+                                                << "31 \u00B0";
+  }
+  void theKeysPickALatitude() {
+    QFETCH(QList<int>, keys);
+    QFETCH(int, pointerRow);
+    QFETCH(float, latitude);
+    QFETCH(QString, text);
+    for (const Qt::Key pick : {Qt::Key_Return, Qt::Key_Space}) {
+      QWidget owner;
+      LatitudePicker picker;
+      std::optional<float> picked;
+      picker.Open(&owner, [&picked](float degrees) { picked = degrees; });
+      LatitudeMap* map = picker.Window()->Picture1;
+      QCOMPARE(map->focusPolicy(), Qt::StrongFocus);
+      if (pointerRow >= 0) {
+        PointAt(map, pointerRow);
+      }
+      for (const int key : keys) {
+        QTest::keyClick(map, static_cast<Qt::Key>(key));
+      }
+      QCOMPARE(picker.Window()->Label1->text(), text);
+      QAccessibleInterface* slider = QAccessible::queryAccessibleInterface(map);
+      QCOMPARE(slider->role(), QAccessible::Slider);
+      QCOMPARE(slider->text(QAccessible::Name), "Latitude of birth: " + text);
+      QCOMPARE(slider->valueInterface()->currentValue().toFloat(), latitude);
+      QTest::keyClick(map, pick);
+      QTRY_VERIFY(picked.has_value());
+      QCOMPARE(*picked, latitude);
+    }
+  }
+
+  // Enter before any move keeps the latitude the picker holds, as the close box does; the
+  // keys then start from it.
+  void enterWithoutAMoveKeepsTheHeldLatitude() {
+    QWidget owner;
+    LatitudePicker picker;
+    float picked = 1000.0F;
+    picker.Open(&owner, [&picked](float degrees) { picked = degrees; });
+    QTest::keyClick(picker.Window()->Picture1, Qt::Key_PageUp);
+    QTest::keyClick(picker.Window()->Picture1, Qt::Key_Enter);
+    QTRY_COMPARE(picked, 8.4375F);
+    picker.Open(&owner, [&picked](float degrees) { picked = degrees; });
+    QCOMPARE(QAccessible::queryAccessibleInterface(picker.Window()->Picture1)->text(
+                 QAccessible::Name),
+             QStringLiteral("Latitude of birth: 8 \u00B0"));
+    QTest::keyClick(picker.Window()->Picture1, Qt::Key_Return);
+    QTRY_VERIFY(!picker.Window());
+    QCOMPARE(picked, 8.4375F);
+    picker.Open(&owner, [&picked](float degrees) { picked = degrees; });
+    QTest::keyClick(picker.Window()->Picture1, Qt::Key_Up);
+    QTest::keyClick(picker.Window()->Picture1, Qt::Key_Return);
+    QTRY_VERIFY(!picker.Window());
+    QCOMPARE(picked, 9.28125F);
   }
 };
 

@@ -20,6 +20,7 @@
 #include "tables/number_tables.h"
 #include "tables/sign_tables.h"
 #include "ui/main/popups.h"
+#include "ui/platform/accessibility.h"
 #include "ui/platform/help_key.h"
 #include "ui/platform/look.h"
 #include "ui/platform/message_boxes.h"
@@ -241,7 +242,7 @@ void frmMain::BuildInputArea() {
   Text2->setObjectName(QStringLiteral("Text2"));
   Text2->setGeometry(50, 78, 40, 24);
   Text2->setAccessibleName(tr("Day of birth"));
-  Combo1 = new QComboBox(this);
+  Combo1 = new NamedComboBox(this);
   Combo1->setObjectName(QStringLiteral("Combo1"));
   Combo1->setGeometry(94, 78, 110, 24);
   Combo1->setAccessibleName(tr("Month of birth"));

@@ -39,7 +39,8 @@ QLabel* AddLabel(QDialog* dialog, QVBoxLayout* layout, const char* name, const Q
   label->setFont(font);
   label->setAlignment(alignment);
   label->setWordWrap(true);
-  label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+  // Selectable with the keys too, so that Tab reaches each text and a screen reader reads it.
+  label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   QPalette palette = label->palette();
   palette.setColor(QPalette::WindowText, colour);
   label->setPalette(palette);

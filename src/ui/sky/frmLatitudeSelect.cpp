@@ -1,9 +1,12 @@
 #include "ui/sky/frmLatitudeSelect.h"
 
+#include <QAccessibleValueInterface>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <algorithm>
 
+#include "ui/platform/accessibility.h"
 #include "ui/platform/help_key.h"
 #include "ui/platform/look.h"
 #include "ui/sky/sky_layout.h"
@@ -11,12 +14,45 @@
 namespace velmorix::ui {
 
 namespace {
+
 constexpr double kTwipsPerPixel = 15.0;
-}
+constexpr int kEquatorRow = 93;  // 1395 twips
+
+// The map as a slider over the latitudes of its rows.
+class LatitudeMapAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
+ public:
+  explicit LatitudeMapAccessible(LatitudeMap* map) : QAccessibleWidget(map, QAccessible::Slider) {}
+
+  void* interface_cast(QAccessible::InterfaceType type) override {
+    if (type == QAccessible::ValueInterface)
+      return static_cast<QAccessibleValueInterface*>(this);
+    return QAccessibleWidget::interface_cast(type);
+  }
+  QString text(QAccessible::Text t) const override {
+    return t == QAccessible::Value ? QString::fromStdString(LatitudeText(map()->Latitude()))
+                                   : QAccessibleWidget::text(t);
+  }
+  QVariant currentValue() const override { return map()->Latitude(); }
+  void setCurrentValue(const QVariant& /*value*/) override {}  // picked with the keys only
+  QVariant maximumValue() const override { return LatitudeFromMapY(0.0); }
+  QVariant minimumValue() const override {
+    return LatitudeFromMapY((map()->height() - 1) * kTwipsPerPixel);
+  }
+  QVariant minimumStepSize() const override { return 90.0 / 1600.0 * kTwipsPerPixel; }
+
+ private:
+  LatitudeMap* map() const { return static_cast<LatitudeMap*>(widget()); }
+};
+
+}  // namespace
 
 LatitudeMap::LatitudeMap(QWidget* parent) : QLabel(parent) {
+  UseAccessibleInterface<LatitudeMap, LatitudeMapAccessible>();
   setObjectName(QStringLiteral("Picture1"));
-  setAccessibleName(tr("World map: point at the latitude of birth"));
+  setAccessibleDescription(
+      tr("Up and Down move one row of the map, Page Up and Page Down ten rows, Home goes to "
+         "the equator; Enter picks the latitude"));
+  setFocusPolicy(Qt::StrongFocus);
   setMouseTracking(true);
   setCursor(Qt::CrossCursor);
   QPixmap map(QStringLiteral(":/pictures/world-map.png"));
@@ -36,8 +72,62 @@ void LatitudeMap::ShowBand(int from, int to) {
   update();
 }
 
+void LatitudeMap::ShowLatitude(float latitude) {
+  latitude_ = latitude;
+  setAccessibleName(
+      tr("Latitude of birth: %1").arg(QString::fromStdString(LatitudeText(latitude))));
+  QAccessibleValueChangeEvent event(this, latitude);
+  QAccessible::updateAccessibility(&event);
+}
+
+void LatitudeMap::StartKeysAt(double yTwips) {
+  keyRow_ = std::clamp(qRound(yTwips / kTwipsPerPixel), 0, height() - 1);
+}
+
 void LatitudeMap::mouseMoveEvent(QMouseEvent* event) {
+  StartKeysAt(event->position().y() * kTwipsPerPixel);
   emit moved(event->position().y() * kTwipsPerPixel);
+}
+
+void LatitudeMap::keyPressEvent(QKeyEvent* event) {
+  int row = keyRow_;
+  switch (event->key()) {
+    case Qt::Key_Up:
+      row -= 1;
+      break;
+    case Qt::Key_Down:
+      row += 1;
+      break;
+    case Qt::Key_PageUp:
+      row -= 10;
+      break;
+    case Qt::Key_PageDown:
+      row += 10;
+      break;
+    case Qt::Key_Home:
+      row = kEquatorRow;
+      break;
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Space:
+      emit picked();
+      return;
+    default:
+      QLabel::keyPressEvent(event);
+      return;
+  }
+  keyRow_ = std::clamp(row, 0, height() - 1);
+  emit moved(keyRow_ * kTwipsPerPixel);
+}
+
+void LatitudeMap::focusInEvent(QFocusEvent* event) {
+  QLabel::focusInEvent(event);
+  update();
+}
+
+void LatitudeMap::focusOutEvent(QFocusEvent* event) {
+  QLabel::focusOutEvent(event);
+  update();
 }
 void LatitudeMap::mousePressEvent(QMouseEvent* event) {
   emit pressed(event->position().y() * kTwipsPerPixel);
@@ -58,6 +148,11 @@ void LatitudeMap::paintEvent(QPaintEvent* event) {
   if (band_) {
     painter.fillRect(QRect(0, band_->first, width(), band_->second - band_->first + 1),
                      QColor(0, 0, 112));
+  }
+  if (hasFocus()) {
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    painter.setPen(QPen(Qt::white, 1, Qt::DotLine));
+    painter.drawRect(rect().adjusted(0, 0, -1, -1));
   }
 }
 
@@ -80,7 +175,6 @@ frmLatitudeSelect::frmLatitudeSelect(float& yDegree, QWidget* owner)
   Label1->setObjectName(QStringLiteral("Label1"));
   Label1->setAlignment(Qt::AlignCenter);
   Label1->setFont(Tahoma(9.75, true));
-  Label1->setAccessibleName(tr("Latitude under the pointer"));
   QPalette labelPalette = Label1->palette();
   labelPalette.setColor(QPalette::WindowText, QColor(255, 255, 192));
   Label1->setPalette(labelPalette);
@@ -99,6 +193,14 @@ frmLatitudeSelect::frmLatitudeSelect(float& yDegree, QWidget* owner)
     }
     accept();  // hides the picker and hands the latitude to the main window
   });
+  // Enter or Space: the latitude under the guide, which every move has already taken.
+  connect(Picture1, &LatitudeMap::picked, this, [this] {
+    held_ = false;
+    accept();
+  });
+  Picture1->StartKeysAt(MapYOfLatitude(yDegree_));
+  Picture1->ShowLatitude(yDegree_);
+  Picture1->setFocus();
   CentreOn(this, owner);
 }
 
@@ -111,6 +213,7 @@ void frmLatitudeSelect::Point(double yTwips) {
   }
   yDegree_ = LatitudeFromMapY(yTwips);
   Label1->setText(QString::fromStdString(LatitudeText(yDegree_)));
+  Picture1->ShowLatitude(yDegree_);
 }
 
 void frmLatitudeSelect::keyPressEvent(QKeyEvent* event) {

@@ -9,28 +9,41 @@
 namespace velmorix::ui {
 
 // The map with the guide line (pointer moving) or the band (button held) drawn inverted
-// over it; repainting from the map restores it exactly.
+// over it; repainting from the map restores it exactly. The keys move the guide too: Up and
+// Down one row of the map, Page Up and Page Down ten, Home to the equator; Enter or Space
+// picks. A screen reader hears it as a slider whose value is the latitude.
 class LatitudeMap : public QLabel {
   Q_OBJECT
  public:
   explicit LatitudeMap(QWidget* parent);
   void ShowGuide(int y);
   void ShowBand(int from, int to);
+  // The latitude under the guide, or held before the guide was moved.
+  void ShowLatitude(float latitude);
+  float Latitude() const { return latitude_; }
+  // The height, in twips, that the keys move the guide from.
+  void StartKeysAt(double yTwips);
 
  signals:
   void moved(double yTwips);
   void pressed(double yTwips);
   void released(double yTwips);
+  void picked();
 
  protected:
   void mouseMoveEvent(QMouseEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
   void mouseReleaseEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void focusInEvent(QFocusEvent* event) override;
+  void focusOutEvent(QFocusEvent* event) override;
   void paintEvent(QPaintEvent* event) override;
 
  private:
   std::optional<int> guide_;
   std::optional<std::pair<int, int>> band_;
+  int keyRow_ = 0;
+  float latitude_ = 0.0F;
 };
 
 class frmLatitudeSelect : public QDialog {

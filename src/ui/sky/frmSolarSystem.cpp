@@ -9,6 +9,7 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <cmath>
 
 #include "ui/platform/look.h"
 
@@ -22,6 +23,12 @@ constexpr unsigned kRingColours[10] = {0,          0x001B74BB, 0x001010C0, 0x00B
 constexpr int kPanelTwips = 2500;  // the panel of controls on the right
 const char* const kTips[11] = {"Earth",  "Mercury", "Venus", "Mars",     "Jupiter", "Saturn",
                                "Uranus", "Neptune", "Pluto", "The Moon", "Sun"};
+
+// An angle in whole degrees, 0 to 359.
+int WholeDegrees(float angle) {
+  const int degrees = qRound(std::fmod(static_cast<double>(angle), 360.0));
+  return (degrees % 360 + 360) % 360;
+}
 
 QString TimeText(const astronomy::DateTime& t) {
   const astronomy::CalendarFields f = t.Fields();
@@ -81,6 +88,11 @@ frmSolarSystem::frmSolarSystem(const astronomy::DateTime& universalTime, HelpOpe
     picture->resize(size, size);
     picture->setToolTip(tr(kTips[i]));
     picture->setAccessibleName(tr(kTips[i]));
+    if (i < 10) {  // the Sun stands still in the middle
+      picture->setAccessibleDescription(
+          tr("%1 degrees round its circle, clockwise from the top")
+              .arg(WholeDegrees(angles_[i])));
+    }
     picture->setVisible(i != 9);
     Image1[i] = picture;
   }

@@ -59,6 +59,10 @@ float LatitudeFromMapY(double yTwips) {
   return static_cast<float>(std::clamp(latitude, -90.0, 90.0));
 }
 
+double MapYOfLatitude(float latitude) {
+  return std::nearbyint((1395.0 - latitude / 90.0 * 1600.0) / 15.0) * 15.0;
+}
+
 std::string LatitudeText(float latitude) {
   return std::to_string(static_cast<long long>(std::floor(latitude))) + " \u00B0";
 }

@@ -32,6 +32,8 @@ SolarSystemLayout LayOutSolarSystem(const std::array<float, 10>& angles, int vie
 // The latitude under a height y of the map, north positive, 1395 twips being the equator and
 // 1600 twips 90 degrees; limited to -90..90, so that any height gives a latitude.
 float LatitudeFromMapY(double yTwips);
+// The map height in twips, on the 15-twip rows of the map's pixels, nearest the latitude.
+double MapYOfLatitude(float latitude);
 // "34 °", "-1 °": the whole degrees below the latitude.
 std::string LatitudeText(float latitude);
 
