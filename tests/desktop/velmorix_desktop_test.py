@@ -23,6 +23,8 @@ import pyatspi
 BIN = sys.argv.pop(1) if len(sys.argv) > 1 else "build/test/bin"
 
 
+MODALITIES = ["", "CARDINAL", "FIXED", "MUTABLE"]
+ELEMENTS = ["", "FIRE", "EARTH", "AIR", "WATER"]
 SIGNS = ["", "ARIES", "TAURUS", "GEMINI", "CANCER", "LEO", "VIRGO", "LIBRA", "SCORPIO",
          "SAGITTARIUS", "CAPRICORN", "AQUARIUS", "PISCES"]
 
@@ -163,7 +165,47 @@ def reading(*args):
     return json.loads(out)
 
 
+def reading_lines(*args):
+    """The lines "Label:   value" of the text reading, continuation lines joined."""
+    out = subprocess.run([os.path.join(BIN, "velmorix-reading"), *args],
+                         check=True, capture_output=True, text=True).stdout
+    fields, label = {}, None
+    for line in out.splitlines():
+        if line.startswith(" " * 20) and label:
+            fields[label] += " " + line.strip()
+        elif len(line) > 20 and line[19] == " " and line[:20].strip():
+            label = line[:20].strip().rstrip(":")
+            fields[label] = line[20:].strip()
+        else:
+            label = None
+    return fields
+
+
+def focused(node):
+    """The control inside node that has the keyboard focus."""
+    return next((n for n in descendants(node)
+                 if n.getState().contains(pyatspi.STATE_FOCUSED) and showing(n)), None)
+
+
+def tab_walk(window, most=80):
+    """The names of the controls that Tab visits from the one focused now, until it comes
+    back round to it."""
+    start = wait_for(lambda: focused(window))
+    names = [start.name]
+    for _ in range(most):
+        previous = focused(window)
+        xdotool("key", "Tab")
+        current = wait_for(lambda: (lambda f: f if f is not None and f != previous else None)(
+            focused(window)), 2)
+        if current is None or current == start:
+            return names
+        names.append(current.name)
+    raise AssertionError("Tab never came back round: %s" % names)
+
+
 class DesktopTest(unittest.TestCase):
+    maxDiff = None
+
     def setUp(self):
         self.home = tempfile.mkdtemp()
         self.program = Program(self.home)
@@ -180,25 +222,196 @@ class DesktopTest(unittest.TestCase):
         p.type_into("Year of birth", year)
         p.type_into("Time of birth, 24-hour clock", time_text)
 
-    def test_a_whole_reading_shows_what_the_command_line_gives(self):
+    def keys(self, *keys):
+        xdotool("key", "--delay", "30", *keys)
+
+    def tab_to(self, window, name):
+        """Tab until the control of that name (or whose name starts so, for a name ending in
+        "...") has the focus."""
+        def matches(node):
+            return node.name.startswith(name[:-3]) if name.endswith("...") else node.name == name
+        for _ in range(80):
+            now = wait_for(lambda: focused(window), 2)
+            if now is not None and matches(now):
+                return now
+            self.keys("Tab")
+        raise AssertionError("Tab never reached %r" % name)
+
+    def test_a_whole_reading_typed_with_the_keys_alone_reads_as_the_command_line_gives(self):
         p = self.program
-        self.type_reading("John Smith", "22", 11, "1972", "11:45")
-        xdotool("key", "Return")
-        expected = reading("--name", "John Smith", "--day", "22", "--month", "11",
-                           "--year", "1972", "--time", "11:45")["ChartResult"]
-        self.assertTrue(wait_for(lambda: p.box_text("Birth number, root") != ""))
+        # The name box has the focus at start; the month list is chosen by typing.
+        self.assertEqual(wait_for(lambda: focused(p.main)).name, "Name")
+        xdotool("type", "--delay", "10", "John Smith")
+        self.keys("Tab")
+        xdotool("type", "--delay", "10", "22")
+        self.keys("Tab", "N", "o", "v")
+        months = focused(p.main)
+        self.assertEqual((months.getRole(), months.name), (pyatspi.ROLE_COMBO_BOX, "Month of birth"))
+        self.keys("Tab")
+        xdotool("type", "--delay", "10", "1972")
+        self.keys("Tab")
+        xdotool("type", "--delay", "10", "11:45")
+        # Each step of a zone bar recalculates and sends the focus back to the time box.
+        for _ in range(2):
+            self.tab_to(p.main, "Time zone: GMT ...")
+            self.keys("Up")
+            wait_for(lambda: focused(p.main).name == "Time of birth, 24-hour clock")
+        zone = p.control(pyatspi.ROLE_SCROLL_BAR, "Time zone: GMT +02")
+        self.assertIsNotNone(zone)
+        # The latitude: the map takes the focus and the keys move its guide, row by row.
+        self.tab_to(p.main, "Pick the latitude of birth")
+        self.keys("space")
+        picker = wait_for(lambda: p.window("Latitude of birth"))
+        self.assertIsNotNone(picker)
+        latitude = wait_for(lambda: focused(picker))
+        self.assertEqual(latitude.getRole(), pyatspi.ROLE_SLIDER)
+        self.assertEqual(latitude.name, "Latitude of birth: 0 \u00b0")
+        self.keys(*(["Prior"] * 6), "Up")
+        self.assertTrue(wait_for(lambda: latitude.name == "Latitude of birth: 51 \u00b0"))
+        self.assertEqual(latitude.queryValue().currentValue, 51.46875)
+        self.assertIsNotNone(p.control(pyatspi.ROLE_LABEL, "51 \u00b0", picker))
+        self.keys("Return")
+        self.assertTrue(wait_for(lambda: p.window("Latitude of birth") is None))
+        self.assertIsNone(p.message())
+
+        args = ["--name", "John Smith", "--day", "22", "--month", "11", "--year", "1972",
+                "--time", "11:45", "--zone", "2", "--latitude", "51.46875"]
+        whole = reading(*args)
+        r, lines = whole["ChartResult"], reading_lines(*args)
+        self.assertTrue(wait_for(lambda: p.box_text("Birth number, root") == str(r["BirthNumber"])))
         for box, field in [("Name number, root", "NameRoot"), ("Name number, compound", "NameCompound"),
                            ("Birth number, root", "BirthNumber"),
                            ("Birth number, compound", "BirthCompound"),
                            ("Life path number, root", "LifePathRoot"),
                            ("Life path number, compound", "LifePathCompound")]:
-            self.assertEqual(p.box_text(box), str(expected[field]), box)
+            self.assertEqual(p.box_text(box), str(r[field]), box)
+        for box, line in [("Colours", "Colours"), ("Herbs for health", "Herbs for health"),
+                          ("Foods for health", "Foods for health")]:
+            self.assertEqual(" ".join(p.box_text(box).split()), lines[line], box)
         # Each result is read as its caption and its value.
-        captions = {n.name.split(": ")[0]: n.name.split(": ", 1)[1]
-                    for n in descendants(p.main)
-                    if n.getRole() == pyatspi.ROLE_LABEL and ": " in n.name}
-        self.assertEqual(captions.get("Sun sign"), SIGNS[expected["SunSign"]])
-        self.assertIsNone(p.message())
+        shown = {n.name.split(": ")[0]: n.name.split(": ", 1)[1]
+                 for n in descendants(p.main)
+                 if n.getRole() == pyatspi.ROLE_LABEL and ": " in n.name.rstrip()}
+        sun, decan = lines["Sun sign"].rstrip(")").split(" (")
+        self.assertEqual(shown, {
+            "Sun sign": SIGNS[r["SunSign"]],
+            "Sun sign type": decan,
+            "Sun sign modality": lines["Sun sign modality"],
+            "Sun sign element": lines["Sun sign element"],
+            "Ascendant sign": SIGNS[whole["Ascendant"]["sign"]],
+            "Ascendant sign modality": lines["Ascendant modality"],
+            "Ascendant sign element": lines["Ascendant element"],
+            "Primary modality": MODALITIES[r["PrimaryModality"]],
+            "Primary element": ELEMENTS[r["PrimaryElement"]],
+            "Ruling planet": lines["Ruling planet"].split(",")[0],
+            "Number of the ruling planet": str(r["SunRulerNumber"]),
+            "Stones": lines["Stones"],
+            "Primary herbs": lines["Primary herbs"],
+            "Cautionary months": lines["Cautionary months"],
+            "Title of the birthday": "~ %s ~" % whole["Birthday"]["DayTitle"],
+        })
+        self.assertEqual(sun, SIGNS[r["SunSign"]])
+        # The pictures and bars say in their descriptions what their tooltips say.
+        described = lambda name: p.control(None, name).description
+        self.assertTrue(lines["Major Arcana"].startswith(described("Major Arcana card") + " "))
+        self.assertEqual(described("Sun sign picture"), SIGNS[r["SunSign"]].capitalize())
+        percents = dict(part.split(": ") for part in
+                        lines["Elements"].replace("% ", "%|").split("|"))
+        for element, percent in percents.items():
+            self.assertEqual(described("%s balance" % element), percent, element)
+        self.assertEqual(described("Primary modality: " + MODALITIES[r["PrimaryModality"]]),
+                         lines["Primary modality"].split("(")[1].split(")")[0])
+        self.assertEqual(p.control(pyatspi.ROLE_LABEL, "Latitude of birth").description, "51\u00b0N")
+        self.assertIsNotNone(p.control(pyatspi.ROLE_SCROLL_BAR,
+                                       "Correction toward local mean time: +0 hours"))
+
+        # The planet signs, opened and read with the keys.
+        self.tab_to(p.main, "Planet signs")
+        self.keys("space")
+        planets = wait_for(lambda: p.window("Signs of the planets"))
+        self.assertIsNotNone(planets)
+        signs = sorted(n.name for n in descendants(planets)
+                       if n.getRole() == pyatspi.ROLE_LABEL and " in " in n.name)
+        self.assertEqual(signs, sorted("%s %s" % (body, sign) for body, sign in lines.items()
+                                       if body.endswith(" in")))
+        self.assertEqual(len(signs), 11)
+        self.keys("Escape")
+        self.assertTrue(wait_for(lambda: p.window("Signs of the planets") is None))
+
+    MAIN_TAB_ORDER = [
+        "Name", "Day of birth", "Month of birth", "Year of birth", "Time of birth, 24-hour clock",
+        "Time zone", "Correction toward local mean time", "Pick the latitude of birth",
+        "Calculate", "Clear", "Planet signs", "Select a saved name", "Save this name",
+        "Summary of the reading", "Help and About", "Name number, root", "Name number, compound",
+        "Birth number, root", "Birth number, compound", "Life path number, root",
+        "Life path number, compound", "Major Arcana card", "Title of the birthday", "Sun sign",
+        "Sun sign modality", "Sun sign element", "Ascendant sign", "Ascendant sign modality",
+        "Ascendant sign element", "Primary modality", "Primary element", "Sun sign picture",
+        "Sun sign type", "Ruling planet", "About Sun Sign", "About Ascendant Sign",
+        "About Sun Sign Modality", "About Ascendant Sign Modality", "About Sun Sign Element",
+        "About Ascendant Sign Element", "About Primary Modality", "About Primary Element",
+        "Colours", "Herbs for health", "Foods for health", "About Cautionary months",
+        "Fire balance", "Air balance", "Water balance", "Earth balance"]
+
+    def open_with_keys(self, control, window):
+        """Tab to the control, open it with the keys, and wait for its window."""
+        p = self.program
+        self.tab_to(p.main, control)
+        self.keys("Return" if control.endswith("...") else "space")
+        opened = wait_for(lambda: p.window(window))
+        self.assertIsNotNone(opened, window)
+        return opened
+
+    def close_with_escape(self, window):
+        self.keys("Escape")
+        self.assertTrue(wait_for(lambda: self.program.window(window) is None), window)
+
+    def test_tab_walks_each_window_and_the_keys_open_and_close_them(self):
+        p = self.program
+        self.save("Ann", "5", 3)
+        p.press("Calculate")
+        self.assertTrue(wait_for(lambda: p.box_text("Birth number, root") != ""))
+        p.click(p.control(pyatspi.ROLE_TEXT, "Name"))
+        self.assertEqual([name.split(": ")[0] for name in tab_walk(p.main)], self.MAIN_TAB_ORDER)
+
+        # The explanations and documents of the results open from the keys; each text of a
+        # popup takes the focus in turn.
+        explanation = self.open_with_keys("Primary modality: ...", "Explanation")
+        self.assertEqual(len(tab_walk(explanation)), 2)
+        self.close_with_escape("Explanation")
+        birthday = self.open_with_keys("Title of the birthday: ...", "Birthday")
+        self.assertEqual([name.split(": ")[0] for name in tab_walk(birthday)],
+                         ["Strengths", "Weaknesses", "Meditation"])
+        self.close_with_escape("Birthday")
+        note = self.open_with_keys("About Sun Sign", "Note")
+        self.assertEqual(len(tab_walk(note)), 1)
+        self.close_with_escape("Note")
+        document = self.open_with_keys("Sun sign: ...", "Interpretation")
+        self.assertEqual(tab_walk(document), ["Interpretation text"])
+        self.close_with_escape("Interpretation")
+
+        # The other windows: every command by Tab, with the access keys they carry.
+        planets = self.open_with_keys("Planet signs", "Signs of the planets")
+        self.assertEqual(tab_walk(planets), ["View Solar System", "Help"])
+        self.keys("alt+v")
+        drawing = wait_for(lambda: p.window("Solar system at the moment of birth"))
+        self.assertIsNotNone(drawing)
+        self.assertEqual(tab_walk(drawing), ["Show Moon", "White background", "Help"])
+        self.close_with_escape("Solar system at the moment of birth")
+        self.close_with_escape("Signs of the planets")
+        summary = self.open_with_keys("Summary of the reading", "Summary of the reading")
+        self.assertEqual(tab_walk(summary), ["Summary text", "Print the summary"])
+        self.close_with_escape("Summary of the reading")
+        saved = self.open_with_keys("Select a saved name", "Saved names")
+        self.assertEqual(tab_walk(saved), ["Saved names", "Ok", "Cancel"])
+        self.close_with_escape("Saved names")
+        chooser = self.open_with_keys("Help and About", "Help or About")
+        self.assertEqual(tab_walk(chooser), ["Help", "About"])
+        self.close_with_escape("Help or About")
+        picker = self.open_with_keys("Pick the latitude of birth", "Latitude of birth")
+        self.assertEqual(tab_walk(picker), ["Latitude of birth: 0 \u00b0"])
+        self.keys("Return")  # Esc does nothing here; Enter picks the latitude it holds
+        self.assertTrue(wait_for(lambda: p.window("Latitude of birth") is None))
 
     def test_a_rejected_date_gives_one_message_and_keeps_the_window(self):
         p = self.program

@@ -169,6 +169,13 @@ QString PictureName(const char* stem, int index) {
   return QString::asprintf("%s-%02d.svg", stem, index);
 }
 
+// A heading that opens an explanation: "Sun Sign:" is read "About Sun Sign".
+QString AboutName(const QString& heading) {
+  QString subject = heading.trimmed();
+  subject.chop(subject.endsWith(u':') ? 1 : 0);
+  return QCoreApplication::translate("velmorix::ui::frmMain", "About %1").arg(subject);
+}
+
 // A name of blanks only is no name.
 bool NameIsBlank(const QString& name) {
   return chart::TrimBlanks(name.toStdString()).empty();
@@ -355,7 +362,8 @@ void frmMain::BuildResultsArea() {
   const auto row = [&](const char* headingName, const QString& heading, const char* valueName,
                        int column, int y, const QString& accessible) {
     const int x = 16 + column * 222;
-    Place(new ClickLabel(this), headingName, heading, {x, y, 132, 18}, kCaption, caption, heading);
+    Place(new ClickLabel(this), headingName, heading, {x, y, 132, 18}, kCaption, caption,
+          AboutName(heading));
     return Place(new ClickLabel(this), valueName, QString(), {x + 132, y, 88, 18}, kValue, value,
                  accessible);
   };
@@ -394,7 +402,7 @@ void frmMain::BuildResultsArea() {
   Text9 = textRow("Label19", tr("Herbs for health:"), "Text9", 396, tr("Herbs for health"));
   Text11 = textRow("Label11", tr("Foods for health:"), "Text11", 420, tr("Foods for health"));
   Place(new ClickLabel(this), "Label8", tr("Cautionary months:"), {16, 442, 112, 18}, kCaption,
-        caption, tr("Cautionary months"));
+        caption, AboutName(tr("Cautionary months:")));
   Label6 = Place(new QLabel(this), "Label6", QString(), {130, 442, 316, 18}, kValue, value,
                  tr("Cautionary months"));
 }
@@ -503,8 +511,8 @@ void frmMain::ConnectEvents() {
   const QList<QWidget*> order = {
       Text1,    Text2,    Combo1,   Text4,    Text12,    VScroll2, VScroll1, Command5, Command1,
       Command2, Command8, Command6, Command7, Command10, Command9, Text3,    Text5,    Text6,
-      Text7,    Text14,   Text13,   Picture2, Label3,    Picture1, Label25,  Image1,   Label9,
-      Label26,  Label27,  Label31,  Label29,  Label4,    Label37,  Label39};
+      Text7,    Text14,   Text13,   Picture2, Label3,    Label9,   Label26,  Label27,  Label31,
+      Label29,  Label4,   Label37,  Label39,  Picture1,  Label25,  Image1};
   for (qsizetype i = 1; i < order.size(); ++i) {
     setTabOrder(order[i - 1], order[i]);
   }

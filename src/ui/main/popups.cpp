@@ -24,12 +24,15 @@ void SetUpPopup(QDialog* dialog, const QColor& background, const QString& access
   dialog->setAutoFillBackground(true);
 }
 
-// Fixed at the popup's width and as tall as its texts, over the middle of its owner.
-void ShowFitted(QDialog* dialog) {
+// Fixed at the popup's width and as tall as its texts, over the middle of its owner, with
+// the keyboard focus on its first text.
+void ShowFitted(QDialog* dialog, QLabel* firstText) {
+  firstText->setFocus();
   const int width = dialog->width();
   dialog->setFixedSize(width, dialog->layout()->totalHeightForWidth(width));
   CentreOn(dialog, dialog->parentWidget());
   dialog->open();
+  dialog->activateWindow();  // the keys go to its texts (Tab, Esc)
 }
 
 QLabel* AddLabel(QDialog* dialog, QVBoxLayout* layout, const char* name, const QString& text,
@@ -41,6 +44,7 @@ QLabel* AddLabel(QDialog* dialog, QVBoxLayout* layout, const char* name, const Q
   label->setWordWrap(true);
   // Selectable with the keys too, so that Tab reaches each text and a screen reader reads it.
   label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
+  label->setFocusPolicy(Qt::StrongFocus);  // keyboard selection alone gives click focus only
   QPalette palette = label->palette();
   palette.setColor(QPalette::WindowText, colour);
   label->setPalette(palette);
@@ -67,9 +71,7 @@ void frmMAInfo::Show(const chart::PopupText& text) {
   if (text.body) {
     body_->setText(QString::fromStdString(*text.body));
   }
-  title_->setAccessibleName(title_->text());
-  body_->setAccessibleName(body_->text());
-  ShowFitted(this);
+  ShowFitted(this, title_);
 }
 
 frmGInfo::frmGInfo(QWidget* owner) : QDialog(owner) {
@@ -86,8 +88,7 @@ frmGInfo::frmGInfo(QWidget* owner) : QDialog(owner) {
 
 void frmGInfo::Show(const QString& note) {
   body_->setText(note);
-  body_->setAccessibleName(note);
-  ShowFitted(this);
+  ShowFitted(this, body_);
 }
 
 frmDayInfo::frmDayInfo(QWidget* owner) : QDialog(owner) {
@@ -95,19 +96,22 @@ frmDayInfo::frmDayInfo(QWidget* owner) : QDialog(owner) {
   SetUpPopup(this, QColor(0, 128, 0), tr("Birthday"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(14, 12, 14, 14);
+  // The headings are read with the texts below them ("Strengths: ..."), not on their own.
   const QFont heading = Tahoma(9, true, true);
-  AddLabel(this, layout, "Label1", tr("Strengths"), heading, QColor(255, 255, 128),
-           Qt::AlignHCenter);
+  const auto headingLabel = [&](const char* name, const QString& text, const QColor& colour) {
+    QLabel* label = AddLabel(this, layout, name, text, heading, colour, Qt::AlignHCenter);
+    label->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    label->setFocusPolicy(Qt::NoFocus);
+  };
+  headingLabel("Label1", tr("Strengths"), QColor(255, 255, 128));
   strengths_ = AddLabel(this, layout, "Label4", QStringLiteral("-"), Tahoma(9, true, false),
                         Qt::white, Qt::AlignHCenter);
   layout->addSpacing(6);
-  AddLabel(this, layout, "Label2", tr("Weaknesses"), heading, QColor(255, 255, 128),
-           Qt::AlignHCenter);
+  headingLabel("Label2", tr("Weaknesses"), QColor(255, 255, 128));
   weaknesses_ = AddLabel(this, layout, "Label5", QStringLiteral("-"), Tahoma(9, true, false),
                          Qt::white, Qt::AlignHCenter);
   layout->addSpacing(6);
-  AddLabel(this, layout, "Label3", tr("Meditation"), heading, QColor(255, 255, 192),
-           Qt::AlignHCenter);
+  headingLabel("Label3", tr("Meditation"), QColor(255, 255, 192));
   meditation_ = AddLabel(this, layout, "Label6", QStringLiteral("-"), Tahoma(9, true, true),
                          QColor(0, 255, 0), Qt::AlignHCenter);
   setFixedWidth(Twips(5400));
@@ -117,10 +121,10 @@ void frmDayInfo::Show(const chart::BirthdayText& text) {
   strengths_->setText(QString::fromStdString(text.strengths));
   weaknesses_->setText(QString::fromStdString(text.weaknesses));
   meditation_->setText(QString::fromStdString(text.meditation));
-  for (QLabel* label : {strengths_, weaknesses_, meditation_}) {
-    label->setAccessibleName(label->text());
-  }
-  ShowFitted(this);
+  strengths_->setAccessibleName(tr("Strengths: %1").arg(strengths_->text()));
+  weaknesses_->setAccessibleName(tr("Weaknesses: %1").arg(weaknesses_->text()));
+  meditation_->setAccessibleName(tr("Meditation: %1").arg(meditation_->text()));
+  ShowFitted(this, strengths_);
 }
 
 }  // namespace velmorix::ui
