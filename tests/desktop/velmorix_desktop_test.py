@@ -311,6 +311,11 @@ class DesktopTest(unittest.TestCase):
             "Title of the birthday": "~ %s ~" % whole["Birthday"]["DayTitle"],
         })
         self.assertEqual(sun, SIGNS[r["SunSign"]])
+        # Decoration is not read: the title's shadow, the captions the zone bars read out.
+        labels = [n.name for n in descendants(p.main)
+                  if n.getRole() == pyatspi.ROLE_LABEL and showing(n)]
+        for skipped in ["~ %s ~" % whole["Birthday"]["DayTitle"], "GMT", "+", "02", "0"]:
+            self.assertNotIn(skipped, labels)
         # The pictures and bars say in their descriptions what their tooltips say.
         described = lambda name: p.control(None, name).description
         self.assertTrue(lines["Major Arcana"].startswith(described("Major Arcana card") + " "))

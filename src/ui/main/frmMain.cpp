@@ -270,13 +270,14 @@ void frmMain::BuildInputArea() {
   Text12->setAccessibleName(tr("Time of birth, 24-hour clock"));
 
   const QString zoneTip = tr("Set Time Zone");
-  Place(new QLabel(this), "Label21", QStringLiteral("GMT"), {380, 80, 32, 20}, kCaption,
-        Tahoma(8.25, true), tr("Time zone"))
+  // The zone and correction captions are read through their scroll bars.
+  Place(new DecorationLabel(this), "Label21", QStringLiteral("GMT"), {380, 80, 32, 20}, kCaption,
+        Tahoma(8.25, true), QString())
       ->setToolTip(zoneTip);
-  Label45 = Place(new QLabel(this), "Label45", QStringLiteral("+"), {412, 80, 10, 20}, kValue,
-                  Tahoma(8.25, true), tr("Zone sign"));
-  Label46 = Place(new QLabel(this), "Label46", QStringLiteral("00"), {422, 80, 20, 20}, kValue,
-                  Tahoma(8.25, true), tr("Zone hours"));
+  Label45 = Place(new DecorationLabel(this), "Label45", QStringLiteral("+"), {412, 80, 10, 20},
+                  kValue, Tahoma(8.25, true), QString());
+  Label46 = Place(new DecorationLabel(this), "Label46", QStringLiteral("00"), {422, 80, 20, 20},
+                  kValue, Tahoma(8.25, true), QString());
   Label45->setToolTip(zoneTip);
   Label46->setToolTip(zoneTip);
   VScroll2 = new StepScrollBar(this);
@@ -287,10 +288,10 @@ void frmMain::BuildInputArea() {
   VScroll2->setFocusPolicy(Qt::StrongFocus);  // the arrow keys move it
 
   const QString lmtTip = tr("Adjust closer to LMT");
-  Label44 = Place(new QLabel(this), "Label44", QStringLiteral("+"), {470, 80, 10, 20}, kValue,
-                  Tahoma(8.25, true), tr("Correction sign"));
-  Label42 = Place(new QLabel(this), "Label42", QStringLiteral("0"), {480, 80, 12, 20}, kValue,
-                  Tahoma(8.25, true), tr("Correction hours"));
+  Label44 = Place(new DecorationLabel(this), "Label44", QStringLiteral("+"), {470, 80, 10, 20},
+                  kValue, Tahoma(8.25, true), QString());
+  Label42 = Place(new DecorationLabel(this), "Label42", QStringLiteral("0"), {480, 80, 12, 20},
+                  kValue, Tahoma(8.25, true), QString());
   Label44->setToolTip(lmtTip);
   Label42->setToolTip(lmtTip);
   VScroll1 = new StepScrollBar(this);
@@ -314,7 +315,7 @@ void frmMain::BuildResultsArea() {
   SetBack(shape4, kResultsBack);
 
   const QFont title = Tahoma(11, true, true);
-  Label41 = Place(new QLabel(this), "Label41", QStringLiteral("~"),
+  Label41 = Place(new DecorationLabel(this), "Label41", QStringLiteral("~"),
                   QRect(16, 120, 430, 24).translated(Twips(50), Twips(60)), Qt::black, title,
                   QString(), Qt::AlignCenter);
   Label3 = Place(new ClickLabel(this), "Label3", QStringLiteral("~"), {16, 120, 430, 24},

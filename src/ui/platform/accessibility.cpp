@@ -47,7 +47,23 @@ class NamedComboBoxAccessible : public QAccessibleWidget {
   QComboBox* box() const { return static_cast<QComboBox*>(widget()); }
 };
 
+// Present on the bus, as every widget must be, but with no name and never showing.
+class DecorationAccessible : public QAccessibleWidget {
+ public:
+  explicit DecorationAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+  QString text(QAccessible::Text /*t*/) const override { return {}; }
+  QAccessible::State state() const override {
+    QAccessible::State state = QAccessibleWidget::state();
+    state.invisible = true;
+    return state;
+  }
+};
+
 }  // namespace
+
+DecorationLabel::DecorationLabel(QWidget* parent) : QLabel(parent) {
+  UseAccessibleInterface<DecorationLabel, DecorationAccessible>();
+}
 
 NamedComboBox::NamedComboBox(QWidget* parent) : QComboBox(parent) {
   UseAccessibleInterface<NamedComboBox, NamedComboBoxAccessible>();

@@ -4,6 +4,7 @@
 #include <QAccessible>
 #include <QAccessibleWidget>
 #include <QComboBox>
+#include <QLabel>
 #include <QLatin1StringView>
 
 namespace velmorix::ui {
@@ -30,6 +31,14 @@ class NamedComboBox : public QComboBox {
   Q_OBJECT
  public:
   explicit NamedComboBox(QWidget* parent);
+};
+
+// A caption that only decorates: a control nearby says what it shows (a shadow, the parts
+// of a value that a scroll bar announces). A screen reader skips it.
+class DecorationLabel : public QLabel {
+  Q_OBJECT
+ public:
+  explicit DecorationLabel(QWidget* parent);
 };
 
 }  // namespace velmorix::ui
