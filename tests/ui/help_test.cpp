@@ -296,7 +296,11 @@ class HelpTest : public QObject {
     const auto lines = tables::CreditsLines();
     QCOMPARE(LabelText(credits, "Label3").toStdString(), std::string(lines[0]));
     QCOMPARE(LabelText(credits, "Label4").toStdString(), std::string(lines[1]));
-    QVERIFY(!LabelText(credits, "Label3").isEmpty());
+    // Our own work, then the one thing we ship that others made: the world map's data.
+    QVERIFY(LabelText(credits, "Label3").contains(QStringLiteral("Velmorix authors")));
+    for (const char* source : {"Natural Earth", "world-atlas", "public domain", "ISC"}) {
+      QVERIFY2(LabelText(credits, "Label4").contains(QLatin1String(source)), source);
+    }
   }
 };
 

@@ -395,13 +395,13 @@ class MainWindowTest : public QObject {
     QCOMPARE(months->text(QAccessible::Name), QStringLiteral("Month of birth"));
     QCOMPARE(months->text(QAccessible::Value), month);
     // The shadow of the title and the captions that the zone bars read out are skipped.
-    for (const char* decoration : {"Label41", "Label21", "Label45", "Label46", "Label44", "Label42"}) {
+    for (const char* decoration :
+         {"Label41", "Label21", "Label45", "Label46", "Label44", "Label42"}) {
       QAccessibleInterface* skipped = QAccessible::queryAccessibleInterface(Get(decoration));
       QVERIFY2(skipped->text(QAccessible::Name).isEmpty() && skipped->state().invisible,
                decoration);
     }
-    QCOMPARE(months->child(0)->object(),
-             static_cast<QObject*>(Get<QComboBox>("Combo1")->view()));
+    QCOMPARE(months->child(0)->object(), static_cast<QObject*>(Get<QComboBox>("Combo1")->view()));
     // Every result that shows a value says it after its caption.
     for (const char* name :
          {"Label9", "Label25", "Label26", "Label27", "Label31", "Label29", "Label4", "Label37",

@@ -1,11 +1,11 @@
 // The sky views: the planet signs of a reading, the solar-system drawing and the latitude
 // picker, with the main window's side of them.
+#include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
-#include <QAccessible>
 #include <QtTest>
 #include <cmath>
 #include <optional>
@@ -223,12 +223,11 @@ class SkyTest : public QObject {
     QTest::newRow("ten rows up") << QList<int>{pageUp} << -1 << 8.4375F << "8 \u00B0";
     QTest::newRow("held at the bottom row")
         << QList<int>(20, pageDown) << -1 << -77.625F << "-78 \u00B0";
-    QTest::newRow("held at the top row") << QList<int>(20, pageUp) << -1 << 78.46875F
-                                         << "78 \u00B0";
+    QTest::newRow("held at the top row")
+        << QList<int>(20, pageUp) << -1 << 78.46875F << "78 \u00B0";
     QTest::newRow("home is the equator")
         << QList<int>{pageUp, pageUp, up, home} << -1 << 0.0F << "0 \u00B0";
-    QTest::newRow("from where the pointer was") << QList<int>{up} << 57 << 31.21875F
-                                                << "31 \u00B0";
+    QTest::newRow("from where the pointer was") << QList<int>{up} << 57 << 31.21875F << "31 \u00B0";
   }
   void theKeysPickALatitude() {
     QFETCH(QList<int>, keys);
@@ -270,9 +269,9 @@ class SkyTest : public QObject {
     QTest::keyClick(picker.Window()->Picture1, Qt::Key_Enter);
     QTRY_COMPARE(picked, 8.4375F);
     picker.Open(&owner, [&picked](float degrees) { picked = degrees; });
-    QCOMPARE(QAccessible::queryAccessibleInterface(picker.Window()->Picture1)->text(
-                 QAccessible::Name),
-             QStringLiteral("Latitude of birth: 8 \u00B0"));
+    QCOMPARE(
+        QAccessible::queryAccessibleInterface(picker.Window()->Picture1)->text(QAccessible::Name),
+        QStringLiteral("Latitude of birth: 8 \u00B0"));
     QTest::keyClick(picker.Window()->Picture1, Qt::Key_Return);
     QTRY_VERIFY(!picker.Window());
     QCOMPARE(picked, 8.4375F);

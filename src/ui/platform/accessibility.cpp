@@ -10,7 +10,8 @@ namespace {
 // and the actions that open and close the entries.
 class NamedComboBoxAccessible : public QAccessibleWidget {
  public:
-  explicit NamedComboBoxAccessible(QComboBox* box) : QAccessibleWidget(box, QAccessible::ComboBox) {}
+  explicit NamedComboBoxAccessible(QComboBox* box)
+      : QAccessibleWidget(box, QAccessible::ComboBox) {}
 
   QString text(QAccessible::Text t) const override {
     return t == QAccessible::Value ? box()->currentText() : QAccessibleWidget::text(t);
@@ -50,7 +51,8 @@ class NamedComboBoxAccessible : public QAccessibleWidget {
 // Present on the bus, as every widget must be, but with no name and never showing.
 class DecorationAccessible : public QAccessibleWidget {
  public:
-  explicit DecorationAccessible(QLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
+  explicit DecorationAccessible(QLabel* label)
+      : QAccessibleWidget(label, QAccessible::StaticText) {}
   QString text(QAccessible::Text /*t*/) const override { return {}; }
   QAccessible::State state() const override {
     QAccessible::State state = QAccessibleWidget::state();

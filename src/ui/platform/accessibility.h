@@ -14,12 +14,12 @@ namespace velmorix::ui {
 template <typename Widget, typename Interface>
 void UseAccessibleInterface() {
   static const bool registered = [] {
-    QAccessible::installFactory([](const QString& className,
-                                   QObject* object) -> QAccessibleInterface* {
-      if (className != QLatin1StringView(Widget::staticMetaObject.className()))
-        return nullptr;
-      return new Interface(static_cast<Widget*>(object));
-    });
+    QAccessible::installFactory(
+        [](const QString& className, QObject* object) -> QAccessibleInterface* {
+          if (className != QLatin1StringView(Widget::staticMetaObject.className()))
+            return nullptr;
+          return new Interface(static_cast<Widget*>(object));
+        });
     return true;
   }();
   (void)registered;

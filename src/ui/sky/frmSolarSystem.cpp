@@ -90,8 +90,7 @@ frmSolarSystem::frmSolarSystem(const astronomy::DateTime& universalTime, HelpOpe
     picture->setAccessibleName(tr(kTips[i]));
     if (i < 10) {  // the Sun stands still in the middle
       picture->setAccessibleDescription(
-          tr("%1 degrees round its circle, clockwise from the top")
-              .arg(WholeDegrees(angles_[i])));
+          tr("%1 degrees round its circle, clockwise from the top").arg(WholeDegrees(angles_[i])));
     }
     picture->setVisible(i != 9);
     Image1[i] = picture;
