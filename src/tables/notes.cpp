@@ -5,14 +5,13 @@
 namespace velmorix::tables {
 
 namespace {
-enum Row : std::size_t { kSunSign, kAscendant, kCreditsBirthdays, kCreditsInterpretations };
+enum Row : std::size_t { kSunSign, kAscendant, kCreditsOwnWork, kCreditsWorldMap };
 
 constexpr bool RowsInOrder() {
   const auto& n = content::notes;
   return n.size() == 4 && n[kSunSign][0] == "SunSignDefinition" &&
-         n[kAscendant][0] == "AscendantDefinition" &&
-         n[kCreditsBirthdays][0] == "CreditsBirthdays" &&
-         n[kCreditsInterpretations][0] == "CreditsInterpretations";
+         n[kAscendant][0] == "AscendantDefinition" && n[kCreditsOwnWork][0] == "CreditsOwnWork" &&
+         n[kCreditsWorldMap][0] == "CreditsWorldMap";
 }
 static_assert(RowsInOrder(), "notes.txt: texts out of order or missing");
 }  // namespace
@@ -25,7 +24,7 @@ std::string_view AscendantDefinition() {
 }
 
 std::array<std::string_view, 2> CreditsLines() {
-  return {content::notes[kCreditsBirthdays][1], content::notes[kCreditsInterpretations][1]};
+  return {content::notes[kCreditsOwnWork][1], content::notes[kCreditsWorldMap][1]};
 }
 
 }  // namespace velmorix::tables
