@@ -126,7 +126,7 @@ Works out a Velmorix reading (star signs, ascendant and numerology) for one pers
   --year TEXT       year, as typed (1900..2099)
   --time TEXT       local clock time HH:MM in 24-hour form; omit when not known
   --zone H          hours ahead of GMT, -12..12 (default 0)
-  --lmt H           hours added toward local mean time, -3..3 (default 0)
+  --lmt H           hours added towards local mean time, -3..3 (default 0)
   --latitude DEG    latitude of birth, -90..90, north positive (default 0)
   --json            print the result as one JSON object
   --help            print this help and exit

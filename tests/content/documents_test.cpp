@@ -2,6 +2,8 @@
 // well-formed RTF, with real text of its own.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -157,6 +159,68 @@ TEST(Documents, EveryNumberADateCanGiveHasADocument) {
           continue;
         ASSERT_LE(r.LifePathCompound, 52);
         ASSERT_LE(r.BirthCompound, 52);
+      }
+    }
+  }
+}
+
+// The text of a document in lower case, its paragraphs joined by blanks.
+std::string LowerText(const std::string& name) {
+  std::string text;
+  for (const std::string& paragraph :
+       RtfParagraphs(ReadFile(std::string(VELMORIX_DOCUMENT_DIR) + "/" + name))) {
+    text += paragraph + ' ';
+  }
+  for (char& c : text) {
+    c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+  }
+  return text;
+}
+
+TEST(Documents, NumberDocumentsSpeakOnlyOfTheNumbersADateOrNameCanGive) {
+  // What dates can give: roots of one digit, birth compounds up to the last day of a month
+  // and life-path compounds up to 22 + 11 + 10. Larger compounds come only from a name.
+  int largestRoot = 0;
+  int largestBirthCompound = 0;
+  int largestLifePathCompound = 0;
+  chart::ChartResult r;
+  for (int year = 1900; year <= 2099; ++year) {
+    for (int month = 1; month <= 12; ++month) {
+      for (int day = 1; day <= tables::MonthLength[static_cast<std::size_t>(month)]; ++day) {
+        chart::BirthDetails d;
+        d.DayText = std::to_string(day);
+        d.MonthIndex = static_cast<std::int16_t>(month);
+        d.YearText = std::to_string(year);
+        chart::CalculateChart(d, r);
+        if (!r.InputsValid)
+          continue;
+        largestRoot = std::max({largestRoot, int{r.BirthNumber}, int{r.LifePathRoot}});
+        largestBirthCompound = std::max(largestBirthCompound, int{r.BirthCompound});
+        largestLifePathCompound = std::max(largestLifePathCompound, int{r.LifePathCompound});
+      }
+    }
+  }
+  ASSERT_EQ(largestRoot, 9);
+  ASSERT_EQ(largestBirthCompound, 31);
+  ASSERT_EQ(largestLifePathCompound, 43);
+
+  for (int n = 10; n <= 52; ++n) {
+    const std::string name = std::to_string(n) + ".rtf";
+    SCOPED_TRACE(name);
+    const std::string text = LowerText(name);
+    ASSERT_FALSE(text.empty());
+    // 11 and 22 too are shown only as compounds, with the root 2 or 4 beside them.
+    for (const char* phrase : {"as a root", "root number"}) {
+      EXPECT_EQ(text.find(phrase), std::string::npos) << phrase;
+    }
+    if (n > largestLifePathCompound) {
+      for (const char* phrase : {"life path", "life-path"}) {
+        EXPECT_EQ(text.find(phrase), std::string::npos) << phrase;
+      }
+    }
+    if (n > largestBirthCompound) {
+      for (const char* phrase : {"born on the", "birth day", "birth number", "birth compound"}) {
+        EXPECT_EQ(text.find(phrase), std::string::npos) << phrase;
       }
     }
   }

@@ -328,7 +328,7 @@ class DesktopTest(unittest.TestCase):
                          lines["Primary modality"].split("(")[1].split(")")[0])
         self.assertEqual(p.control(pyatspi.ROLE_LABEL, "Latitude of birth").description, "51\u00b0N")
         self.assertIsNotNone(p.control(pyatspi.ROLE_SCROLL_BAR,
-                                       "Correction toward local mean time: +0 hours"))
+                                       "Correction towards local mean time: +0 hours"))
 
         # The planet signs, opened and read with the keys.
         self.tab_to(p.main, "Planet signs")
@@ -345,7 +345,7 @@ class DesktopTest(unittest.TestCase):
 
     MAIN_TAB_ORDER = [
         "Name", "Day of birth", "Month of birth", "Year of birth", "Time of birth, 24-hour clock",
-        "Time zone", "Correction toward local mean time", "Pick the latitude of birth",
+        "Time zone", "Correction towards local mean time", "Pick the latitude of birth",
         "Calculate", "Clear", "Planet signs", "Select a saved name", "Save this name",
         "Summary of the reading", "Help and About", "Name number, root", "Name number, compound",
         "Birth number, root", "Birth number, compound", "Life path number, root",

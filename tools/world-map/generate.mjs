@@ -1,5 +1,6 @@
 // Draws the latitude picker's world map: 308 x 186 pixels, equirectangular, land from
 // Natural Earth (the world-atlas package) on a sea, with a graticule every 30 degrees.
+// The land is cut at the 180 degree meridian by d3-geo before it is filled.
 // Rows follow the picker's rule, latitude = (1395 - y) / 1600 * 90 with y in twips
 // (15 a pixel), so the equator lies on row 93 and the edges at +-78.47 degrees.
 //
@@ -7,6 +8,7 @@
 import { readFileSync, writeFileSync } from "node:fs";
 import { deflateSync } from "node:zlib";
 import { createRequire } from "node:module";
+import { geoEquirectangular, geoStream } from "d3-geo";
 import { feature } from "topojson-client";
 
 const WIDTH = 308;
@@ -23,16 +25,39 @@ const EQUATOR_LAND = [190, 214, 160];
 const latitudeAtTwips = (y) => ((1395 - y) / 1600) * 90;
 const twipsAtLatitude = (lat) => 1395 - (lat * 1600) / 90;
 
+// The land as plain rings of [longitude, latitude] points, cut at the 180 degree meridian.
+// The data joins the land on both sides of that meridian into one ring (Eurasia with
+// Chukotka, Wrangel Island, Fiji) and closes Antarctica around the South Pole, so a ring
+// may jump from +180 to -180 degrees; drawn as it stands, such a jump turns land into sea
+// and sea into land across the whole map. Projecting it on the sphere cuts each ring at
+// the meridian and closes it along the map's edge (and along the pole for Antarctica).
 function landRings() {
   const require = createRequire(import.meta.url);
   const topology = JSON.parse(readFileSync(require.resolve("world-atlas/land-50m.json"), "utf8"));
   const land = feature(topology, topology.objects.land);
+  // x = longitude and y = -latitude, in degrees; straight edges between the points, as in
+  // the data.
+  const projection = geoEquirectangular().scale(180 / Math.PI).translate([0, 0]).precision(0);
   const rings = [];
-  for (const f of land.features ?? [land]) {
-    const g = f.geometry;
-    const polygons = g.type === "Polygon" ? [g.coordinates] : g.coordinates;
-    for (const polygon of polygons) rings.push(...polygon);
-  }
+  let ring = null;
+  geoStream(
+    land,
+    projection.stream({
+      polygonStart() {},
+      polygonEnd() {},
+      lineStart() {
+        ring = [];
+      },
+      point(x, y) {
+        ring.push([x, -y]);
+      },
+      lineEnd() {
+        if (ring.length >= 3) rings.push(ring);
+        ring = null;
+      },
+      sphere() {},
+    }),
+  );
   return rings;
 }
 

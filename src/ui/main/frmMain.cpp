@@ -640,7 +640,7 @@ void frmMain::RefreshAccessibility() {
   }
   VScroll2->setAccessibleName(tr("Time zone: GMT %1%2").arg(Label45->text(), Label46->text()));
   VScroll1->setAccessibleName(
-      tr("Correction toward local mean time: %1%2 hours").arg(Label44->text(), Label42->text()));
+      tr("Correction towards local mean time: %1%2 hours").arg(Label44->text(), Label42->text()));
   // A screen reader says the name, then the description: the tooltip where there is one,
   // kept in step with it.
   for (QWidget* control : findChildren<QWidget*>()) {
