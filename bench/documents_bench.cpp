@@ -7,8 +7,8 @@
 #include <QTextDocument>
 #include <QTextEdit>
 
+#include "chart/summary_report.h"
 #include "richtext/rtf_reader.h"
-#include "richtext/summary_report.h"
 #include "ui/main/frmSummary.h"
 
 namespace {
@@ -32,7 +32,7 @@ void BM_LoadDocument(benchmark::State& state) {
 }
 
 void BM_BuildAndShowSummary(benchmark::State& state) {
-  velmorix::richtext::SummaryInputs in;
+  velmorix::chart::SummaryInputs in;
   in.name = "John Smith";
   in.birthDay = 22;
   in.birthMonth = 11;
@@ -49,7 +49,7 @@ void BM_BuildAndShowSummary(benchmark::State& state) {
   velmorix::ui::FolderDocumentLoader loader(kDocuments);
   QTextEdit view;
   for (auto _ : state) {
-    const auto report = velmorix::richtext::BuildSummaryReport(in, loader);
+    const auto report = velmorix::chart::BuildSummaryReport(in, loader);
     velmorix::richtext::ReadRtf(report.rtf, *view.document());
     benchmark::DoNotOptimize(view.document()->characterCount());
   }

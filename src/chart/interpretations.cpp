@@ -9,6 +9,7 @@
 #include "tables/notes.h"
 #include "tables/number_tables.h"
 #include "tables/sign_tables.h"
+#include "text/ascii.h"
 
 namespace velmorix::chart {
 
@@ -31,11 +32,11 @@ constexpr std::array<std::string_view, 4> kModalityMeaning = {
 };
 
 std::string ElementCaption(int element) {
-  return ToUpperAscii(tables::ElementName[static_cast<std::size_t>(element)]);
+  return text::ToUpperAscii(tables::ElementName[static_cast<std::size_t>(element)]);
 }
 
 std::string ModalityCaption(int modality) {
-  return ToUpperAscii(tables::ModalityName[static_cast<std::size_t>(modality)]);
+  return text::ToUpperAscii(tables::ModalityName[static_cast<std::size_t>(modality)]);
 }
 
 // The three modality lines; the Sun sign's heading says "gives staying power".
@@ -47,16 +48,6 @@ std::string ModalityLines(std::string_view fixedLine) {
 }
 
 }  // namespace
-
-std::string ToUpperAscii(std::string_view text) {
-  std::string out(text);
-  for (char& c : out) {
-    if (c >= 'a' && c <= 'z') {
-      c = static_cast<char>(c - 'a' + 'A');
-    }
-  }
-  return out;
-}
 
 std::string_view ElementMeaning(int element) {
   return kElementMeaning[static_cast<std::size_t>(element)];
@@ -90,7 +81,7 @@ int ModalityNamed(std::string_view caption) {
 
 PopupText RulingPlanetPopup(int sunSign) {
   const auto s = static_cast<std::size_t>(sunSign);
-  return {ToUpperAscii(tables::SignRuler[s]), std::string(tables::SignRulerText(sunSign))};
+  return {text::ToUpperAscii(tables::SignRuler[s]), std::string(tables::SignRulerText(sunSign))};
 }
 
 std::optional<PopupText> ElementBarPopup(int element, float percent) {
@@ -132,8 +123,8 @@ BirthdayText BirthdayPopup(int day, int month) {
   if (!meditation.ends_with('?')) {
     meditation += '.';
   }
-  return {ToUpperAscii(tables::DayStrengths(day, month)),
-          ToUpperAscii(tables::DayWeaknesses(day, month)), meditation};
+  return {text::ToUpperAscii(tables::DayStrengths(day, month)),
+          text::ToUpperAscii(tables::DayWeaknesses(day, month)), meditation};
 }
 
 std::string SunSignNote() {

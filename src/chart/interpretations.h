@@ -51,7 +51,4 @@ std::string SunModalitiesNote();
 std::string ModalitiesNote();
 std::string CautionNote();
 
-// ASCII letters in capitals: the tables' texts as the window shows them.
-std::string ToUpperAscii(std::string_view text);
-
 }  // namespace velmorix::chart

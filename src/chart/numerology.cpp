@@ -3,8 +3,9 @@
 #include <cstddef>
 
 #include "chart/parse_birth_details.h"
-#include "chart/utf8.h"
 #include "tables/number_tables.h"
+#include "text/ascii.h"
+#include "text/utf8.h"
 
 namespace velmorix::chart {
 
@@ -77,13 +78,13 @@ std::string UpperCaseAndFold(std::string_view text) {
   std::string out;
   out.reserve(text.size());
   for (std::size_t pos = 0; pos < text.size();) {
-    AppendUtf8(out, FoldAccent(UpperCaseLatin1(DecodeUtf8(text, pos))));
+    text::AppendUtf8(out, FoldAccent(UpperCaseLatin1(text::DecodeUtf8(text, pos))));
   }
   return out;
 }
 
 std::vector<std::string> SplitNameWords(std::string_view name) {
-  const std::string text = UpperCaseAndFold(TrimBlanks(name));
+  const std::string text = UpperCaseAndFold(text::TrimBlanks(name));
   std::vector<std::string> words;
   std::string word;
   for (const char c : text) {
@@ -115,7 +116,7 @@ std::int64_t WordTotal(std::string_view word) {
 }
 
 void ComputeNameNumbers(std::string_view name, ChartResult& result) {
-  if (TrimBlanks(name).empty()) {
+  if (text::TrimBlanks(name).empty()) {
     return;
   }
   const std::vector<std::string> words = SplitNameWords(name);

@@ -6,8 +6,9 @@
 
 #include "astronomy/sun.h"
 #include "chart/leading_number.h"
-#include "chart/utf8.h"
 #include "tables/sign_tables.h"
+#include "text/ascii.h"
+#include "text/utf8.h"
 
 namespace velmorix::chart {
 
@@ -74,24 +75,16 @@ TimeDigits ReadTimeDigits(std::string_view time) {
   digits.hour = ReadDigitRun(time, pos);
   // Exactly one character separates the hour from the minutes, whatever it is.
   if (pos < time.size()) {
-    DecodeUtf8(time, pos);
+    text::DecodeUtf8(time, pos);
   }
   digits.minute = ReadDigitRun(time, pos);
   return digits;
 }
 
-std::string_view TrimBlanks(std::string_view text) {
-  const auto first = text.find_first_not_of(' ');
-  if (first == std::string_view::npos) {
-    return {};
-  }
-  return text.substr(first, text.find_last_not_of(' ') - first + 1);
-}
-
 std::optional<Message> ParseBirthDetails(const BirthDetails& details, ChartResult& result) {
   result.InputsValid = false;
-  if (details.MonthIndex < 0 || TrimBlanks(details.YearText).empty() ||
-      TrimBlanks(details.DayText).empty()) {
+  if (details.MonthIndex < 0 || text::TrimBlanks(details.YearText).empty() ||
+      text::TrimBlanks(details.DayText).empty()) {
     return std::nullopt;
   }
 
@@ -119,7 +112,7 @@ std::optional<Message> ParseBirthDetails(const BirthDetails& details, ChartResul
   result.BirthMonth = static_cast<std::uint8_t>(month);
   result.BirthYear = static_cast<std::int16_t>(roundedYear);
 
-  const std::string_view time = TrimBlanks(details.TimeText);
+  const std::string_view time = text::TrimBlanks(details.TimeText);
   result.BirthTimeText = time;
   std::optional<Message> message = ParseTimeOfDay(time, details.LmtCorrection, result);
 

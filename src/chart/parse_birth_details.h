@@ -10,9 +10,6 @@
 
 namespace velmorix::chart {
 
-// Text with spaces trimmed from both ends.
-std::string_view TrimBlanks(std::string_view text);
-
 // The two numbers of a typed time of day, before any check: the run of digits it begins
 // with, then, after exactly one character of any kind, the next run of digits. An empty
 // run is 0; a run too long to matter stops at a million.

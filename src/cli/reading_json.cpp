@@ -3,13 +3,13 @@
 #include <cstdio>
 #include <string_view>
 
-#include "chart/utf8.h"
 #include "tables/birthday_tables.h"
+#include "text/utf8.h"
 
 namespace velmorix::cli {
 
-using chart::AppendUtf8;
-using chart::DecodeUtf8;
+using text::AppendUtf8;
+using text::DecodeUtf8;
 
 namespace {
 
@@ -91,7 +91,7 @@ std::string JsonString(std::string_view text) {
       ++i;
     } else {
       // Malformed bytes come out as the replacement character.
-      AppendUtf8(out, DecodeUtf8(text, i));
+      text::AppendUtf8(out, text::DecodeUtf8(text, i));
     }
   }
   out += '"';

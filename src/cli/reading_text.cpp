@@ -10,6 +10,7 @@
 #include "tables/birthday_tables.h"
 #include "tables/number_tables.h"
 #include "tables/sign_tables.h"
+#include "text/ascii.h"
 
 namespace velmorix::cli {
 
@@ -79,12 +80,12 @@ std::string WithCompound(long long root, long long compound) {
 void WriteSigns(Writer& w, const chart::ChartResult& r, const chart::CalculationOutcome& outcome) {
   const std::size_t sun = r.SunSign;
   w.Heading("Sun");
-  w.Line("Sun sign:", chart::ToUpperAscii(tables::SignName[sun]) + " (" +
+  w.Line("Sun sign:", text::ToUpperAscii(tables::SignName[sun]) + " (" +
                           std::string(tables::DecanName[static_cast<std::size_t>(r.DecanIndex)]) +
                           ")");
-  w.Line("Sun sign modality:", chart::ToUpperAscii(tables::SignModalityName[sun]));
-  w.Line("Sun sign element:", chart::ToUpperAscii(tables::SignElementName[sun]));
-  w.Line("Ruling planet:", chart::ToUpperAscii(tables::SignRuler[sun]) + ", number " +
+  w.Line("Sun sign modality:", text::ToUpperAscii(tables::SignModalityName[sun]));
+  w.Line("Sun sign element:", text::ToUpperAscii(tables::SignElementName[sun]));
+  w.Line("Ruling planet:", text::ToUpperAscii(tables::SignRuler[sun]) + ", number " +
                                std::to_string(r.SunRulerNumber) + " (" +
                                std::string(tables::NumberKeywords[r.SunRulerNumber]) + ")");
   w.Line("Stones:", tables::SignStone[sun]);
@@ -94,9 +95,9 @@ void WriteSigns(Writer& w, const chart::ChartResult& r, const chart::Calculation
   w.Heading("Ascendant");
   if (outcome.ascendant) {
     const auto asc = static_cast<std::size_t>(outcome.ascendant->sign);
-    w.Line("Ascendant sign:", chart::ToUpperAscii(tables::SignName[asc]));
-    w.Line("Ascendant modality:", chart::ToUpperAscii(tables::SignModalityName[asc]));
-    w.Line("Ascendant element:", chart::ToUpperAscii(tables::SignElementName[asc]));
+    w.Line("Ascendant sign:", text::ToUpperAscii(tables::SignName[asc]));
+    w.Line("Ascendant modality:", text::ToUpperAscii(tables::SignModalityName[asc]));
+    w.Line("Ascendant element:", text::ToUpperAscii(tables::SignElementName[asc]));
   } else {
     w.Line("Ascendant sign:", "(needs a time of birth)");
   }
@@ -129,10 +130,10 @@ void WriteBalance(Writer& w, const chart::ChartResult& r) {
   w.Line("Elements:", bars);
   const auto modality = static_cast<std::size_t>(r.PrimaryModality);
   const auto element = static_cast<std::size_t>(r.PrimaryElement);
-  w.Line("Primary modality:", chart::ToUpperAscii(tables::ModalityName[modality]) + " (" +
+  w.Line("Primary modality:", text::ToUpperAscii(tables::ModalityName[modality]) + " (" +
                                   chart::PercentTooltip(r.ModalityPercent[modality]) + ")");
   w.Paragraph(r.PrimaryModalityText);
-  w.Line("Primary element:", chart::ToUpperAscii(tables::ElementName[element]) + " (" +
+  w.Line("Primary element:", text::ToUpperAscii(tables::ElementName[element]) + " (" +
                                  chart::PercentTooltip(r.ElementPercent[element]) + ")");
   w.Paragraph(r.PrimaryElementText);
 }
@@ -145,7 +146,7 @@ std::string ReadingText(const chart::BirthDetails& details, const chart::ChartRe
   if (outcome.message) {
     w.Raw("Message: " + std::string(outcome.message->text) + "\n");
   }
-  const std::string_view name = chart::TrimBlanks(details.Name);
+  const std::string_view name = text::TrimBlanks(details.Name);
   const bool hasName = !name.empty();
   if (!hasName && !r.InputsValid) {
     w.Raw("Nothing to read: give a name, or a day, month and year of birth (see --help).\n");
@@ -163,8 +164,8 @@ std::string ReadingText(const chart::BirthDetails& details, const chart::ChartRe
 
   if (r.InputsValid) {
     w.Raw("\n~ " + std::string(tables::DayTitle(r.BirthDay, r.BirthMonth)) + " ~\n");
-    w.Line("Strengths:", chart::ToUpperAscii(tables::DayStrengths(r.BirthDay, r.BirthMonth)));
-    w.Line("Weaknesses:", chart::ToUpperAscii(tables::DayWeaknesses(r.BirthDay, r.BirthMonth)));
+    w.Line("Strengths:", text::ToUpperAscii(tables::DayStrengths(r.BirthDay, r.BirthMonth)));
+    w.Line("Weaknesses:", text::ToUpperAscii(tables::DayWeaknesses(r.BirthDay, r.BirthMonth)));
     w.Line("Meditation:", tables::DayMeditation(r.BirthDay, r.BirthMonth));
   }
 

@@ -2,7 +2,7 @@
 
 #include <cstdint>
 
-#include "chart/utf8.h"
+#include "text/utf8.h"
 
 namespace velmorix::richtext {
 
@@ -18,7 +18,7 @@ std::string EscapeRtf(std::string_view utf8) {
   std::string out;
   out.reserve(utf8.size());
   for (std::size_t pos = 0; pos < utf8.size();) {
-    const char32_t c = chart::DecodeUtf8(utf8, pos);
+    const char32_t c = text::DecodeUtf8(utf8, pos);
     if (c == U'\\' || c == U'{' || c == U'}') {
       out += '\\';
       out += static_cast<char>(c);

@@ -7,6 +7,7 @@
 #include "tables/level_texts.h"
 #include "tables/notes.h"
 #include "tables/sign_tables.h"
+#include "text/ascii.h"
 
 namespace velmorix::chart {
 namespace {
@@ -52,8 +53,8 @@ TEST(Interpretations, BirthdayPopupCapitalisesAndEndsTheMeditation) {
     for (int day = 1; day <= tables::MonthLength[static_cast<std::size_t>(month)]; ++day) {
       const BirthdayText text = BirthdayPopup(day, month);
       const std::string_view meditation = tables::DayMeditation(day, month);
-      EXPECT_EQ(text.strengths, ToUpperAscii(tables::DayStrengths(day, month)));
-      EXPECT_EQ(text.weaknesses, ToUpperAscii(tables::DayWeaknesses(day, month)));
+      EXPECT_EQ(text.strengths, text::ToUpperAscii(tables::DayStrengths(day, month)));
+      EXPECT_EQ(text.weaknesses, text::ToUpperAscii(tables::DayWeaknesses(day, month)));
       EXPECT_EQ(text.meditation, meditation.ends_with('?') ? std::string(meditation)
                                                            : std::string(meditation) + ".");
     }

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "chart/leading_number.h"
+#include "text/ascii.h"
 
 namespace velmorix::chart {
 namespace {
@@ -90,8 +91,8 @@ TEST(ParseBirthDetails, DateChecksStopAtTheFirstFailure) {
     r.InputsValid = true;
     EXPECT_EQ(ParseBirthDetails(c.details, r), c.message);
     EXPECT_EQ(r.InputsValid, !c.message && c.details.MonthIndex >= 0 &&
-                                 !TrimBlanks(c.details.DayText).empty() &&
-                                 !TrimBlanks(c.details.YearText).empty());
+                                 !text::TrimBlanks(c.details.DayText).empty() &&
+                                 !text::TrimBlanks(c.details.YearText).empty());
   }
 }
 

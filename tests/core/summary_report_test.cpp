@@ -1,4 +1,4 @@
-#include "richtext/summary_report.h"
+#include "chart/summary_report.h"
 
 #include <gtest/gtest.h>
 
@@ -8,8 +8,9 @@
 #include "richtext/rtf_escape.h"
 #include "tables/birthday_tables.h"
 #include "tables/number_tables.h"
+#include "text/ascii.h"
 
-namespace velmorix::richtext {
+namespace velmorix::chart {
 namespace {
 
 // Documents read as "Text of NAME" with a second paragraph; the ones listed as missing fail.
@@ -57,8 +58,8 @@ TEST(SummaryReport, AFullReadingSectionBySection) {
   const std::string expected =
       std::string("{{\\b\\fs24 Summary for John Smith }") + L + L + "{\\b\\i\\fs22 ~ Born on " +
       std::string(tables::DayTitle(22, 11)) + " ~}" + L + L + L + "{\\b STRENGTHS:}" + L +
-      chart::ToUpperAscii(tables::DayStrengths(22, 11)) + L + L + "{\\b WEAKNESSES:}" + L +
-      chart::ToUpperAscii(tables::DayWeaknesses(22, 11)) + L + L + "{\\b PRIMARY MODALITY:}" + L +
+      text::ToUpperAscii(tables::DayStrengths(22, 11)) + L + L + "{\\b WEAKNESSES:}" + L +
+      text::ToUpperAscii(tables::DayWeaknesses(22, 11)) + L + L + "{\\b PRIMARY MODALITY:}" + L +
       "Modality paragraph." + L + L + "{\\b PRIMARY ELEMENT:}" + L + "Element paragraph." + L + L +
       L + "{\\b SUN SIGN:}" + L + L + Doc("SS.rtf") + L + "{\\b ASCENDANT SIGN:}" + L +
       Doc("LIBRA.rtf") + L + "{\\b BIRTH NUMBER - BASE:}" + L + Doc("4.rtf") + L +
@@ -110,9 +111,10 @@ TEST(SummaryReport, TypedAndReadTextsShowAsTheyAre) {
   const std::string rtf = BuildSummaryReport(in, loader).rtf;
   EXPECT_TRUE(rtf.starts_with(std::string("{{\\b\\fs24 Summary for Ann \\{\\\\b Lee\\}\\\\ }") + L))
       << rtf;
-  EXPECT_EQ(EscapeRtf("Jos\xC3\xA9 \xE2\x80\x94 {x}"), "Jos\\u233? \\u8212? \\{x\\}");
-  EXPECT_EQ(EscapeRtf("\xF0\x9F\x8C\x99"), "\\u-10180?\\u-8423?");  // a pair beyond the basic plane
+  EXPECT_EQ(richtext::EscapeRtf("Jos\xC3\xA9 \xE2\x80\x94 {x}"), "Jos\\u233? \\u8212? \\{x\\}");
+  EXPECT_EQ(richtext::EscapeRtf("\xF0\x9F\x8C\x99"),
+            "\\u-10180?\\u-8423?");  // a pair beyond the basic plane
 }
 
 }  // namespace
-}  // namespace velmorix::richtext
+}  // namespace velmorix::chart

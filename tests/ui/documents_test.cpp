@@ -62,8 +62,8 @@ QString PdfText(const QString& path) {
   return QString::fromUtf8(process.readAllStandardOutput()).simplified();
 }
 
-richtext::SummaryInputs Reading(const std::string& name) {
-  richtext::SummaryInputs in;
+chart::SummaryInputs Reading(const std::string& name) {
+  chart::SummaryInputs in;
   in.name = name;
   in.birthDay = 22;
   in.birthMonth = 11;

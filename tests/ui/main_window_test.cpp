@@ -20,6 +20,7 @@
 #include "tables/birthday_tables.h"
 #include "tables/number_tables.h"
 #include "tables/sign_tables.h"
+#include "text/ascii.h"
 #include "ui/main/frmMain.h"
 #include "ui/platform/look.h"
 #include "ui/platform/message_boxes.h"
@@ -185,7 +186,7 @@ class MainWindowTest : public QObject {
       QCOMPARE(Get(images[i])->toolTip(), QString::number(static_cast<int>(std::floor(p))) + "%");
     }
     QCOMPARE(Caption("Label37"),
-             QString::fromStdString(chart::ToUpperAscii(
+             QString::fromStdString(text::ToUpperAscii(
                  tables::ModalityName[static_cast<std::size_t>(r.PrimaryModality)])));
     QCOMPARE(Get("Label39")->toolTip(),
              QString::fromStdString(chart::PercentTooltip(

@@ -11,13 +11,13 @@
 #include <optional>
 
 #include "chart/calculate_chart.h"
+#include "chart/sky_layout.h"
 #include "support/modal_messages.h"
 #include "ui/main/frmMain.h"
 #include "ui/platform/message_boxes.h"
 #include "ui/sky/frmLatitudeSelect.h"
 #include "ui/sky/frmPlanetSigns.h"
 #include "ui/sky/frmSolarSystem.h"
-#include "ui/sky/sky_layout.h"
 
 using namespace velmorix;
 using namespace velmorix::ui;
@@ -93,10 +93,10 @@ class SkyTest : public QObject {
 
   void solarSystemAnglesAndPlaces() {
     const chart::ChartResult r = ReadingAtJ2000();
-    const std::array<float, 10> angles = ViewAngles(r.UniversalBirthTime);
+    const std::array<float, 10> angles = chart::ViewAngles(r.UniversalBirthTime);
     QVERIFY(std::abs(angles[0] - 341.5F) < 0.1F);  // the Earth up and a little left of the Sun
     // At the smallest window the drawing is 6000 twips wide.
-    const SolarSystemLayout layout = LayOutSolarSystem(angles, 6000, 6400);
+    const chart::SolarSystemLayout layout = chart::LayOutSolarSystem(angles, 6000, 6400);
     QVERIFY(std::abs(layout.ringSpacing - 6000.0 / 23.0) < 1e-3);
     QVERIFY(std::abs(layout.ringRadius[9] - 2397.8) < 0.1);
     const double earthRadius = 3 * layout.ringSpacing + 50;
@@ -134,7 +134,7 @@ class SkyTest : public QObject {
       QVERIFY(degrees >= 0 && degrees < 360);
     }
     window.resize(900, 700);
-    const SolarSystemLayout& layout = window.Picture1->Layout();
+    const chart::SolarSystemLayout& layout = window.Picture1->Layout();
     QVERIFY(std::abs(layout.ringSpacing - (900 - 167) * 15 / 23.0) < 1e-3);
     QCOMPARE(window.Image1[0]->pos(),
              QPoint(qRound(layout.pictures[0].left / 15), qRound(layout.pictures[0].top / 15)));
@@ -160,8 +160,8 @@ class SkyTest : public QObject {
     QFETCH(double, y);
     QFETCH(float, latitude);
     QFETCH(QString, text);
-    QCOMPARE(LatitudeFromMapY(y), latitude);
-    QCOMPARE(QString::fromStdString(LatitudeText(LatitudeFromMapY(y))), text);
+    QCOMPARE(chart::LatitudeFromMapY(y), latitude);
+    QCOMPARE(QString::fromStdString(chart::LatitudeText(chart::LatitudeFromMapY(y))), text);
   }
 
   void pickingALatitudeChangesTheAscendant() {

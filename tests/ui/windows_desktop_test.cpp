@@ -78,7 +78,8 @@ bool Activate(QWidget* window) {
                       {QStringLiteral("windowactivate"), QString::number(window->winId())});
     if (QTest::qWaitFor(active, 1000)) {
       QTest::qWait(200);
-      if (active()) return true;
+      if (active())
+        return true;
     }
   }
   return false;
@@ -133,7 +134,7 @@ struct EveryWindow {
   const QString documents = QStringLiteral(VELMORIX_DOCUMENT_DIR);
   ui::DocumentViewer viewer{services.messages, documents};
   ui::SummaryPresenter summary{services.messages, printer, documents};
-  richtext::SummaryInputs reading;
+  chart::SummaryInputs reading;
   ui::HelpViewer help{documents};
   std::vector<Shown> windows;
 };

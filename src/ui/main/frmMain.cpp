@@ -19,6 +19,7 @@
 #include "tables/birthday_tables.h"
 #include "tables/number_tables.h"
 #include "tables/sign_tables.h"
+#include "text/ascii.h"
 #include "ui/main/popups.h"
 #include "ui/platform/accessibility.h"
 #include "ui/platform/help_key.h"
@@ -159,7 +160,7 @@ QString NumberOrEmpty(long long value) {
   return value != 0 ? QString::number(value) : QString();
 }
 QString Upper(std::string_view text) {
-  return QString::fromStdString(chart::ToUpperAscii(text));
+  return QString::fromStdString(text::ToUpperAscii(text));
 }
 QString Text(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
@@ -178,7 +179,7 @@ QString AboutName(const QString& heading) {
 
 // A name of blanks only is no name.
 bool NameIsBlank(const QString& name) {
-  return chart::TrimBlanks(name.toStdString()).empty();
+  return text::TrimBlanks(name.toStdString()).empty();
 }
 
 MessageBoxes::Icon IconOf(chart::MessageIcon icon) {
@@ -664,8 +665,8 @@ chart::BirthDetails frmMain::Details() const {
   return d;
 }
 
-richtext::SummaryInputs frmMain::SummaryInputs() const {
-  richtext::SummaryInputs in;
+chart::SummaryInputs frmMain::SummaryInputs() const {
+  chart::SummaryInputs in;
   in.name = Text1->text().toStdString();
   in.birthDay = result_.BirthDay;
   in.birthMonth = result_.BirthMonth;

@@ -11,7 +11,7 @@
 #include "chart/calculate_chart.h"
 #include "chart/interpretations.h"
 #include "chart/records.h"
-#include "richtext/summary_report.h"
+#include "chart/summary_report.h"
 
 class QComboBox;
 class QFrame;
@@ -83,7 +83,7 @@ class frmMain : public QWidget {
 
   chart::BirthDetails Details() const;
   // What the summary report shows, as the window holds it now.
-  richtext::SummaryInputs SummaryInputs() const;
+  chart::SummaryInputs SummaryInputs() const;
   const chart::ChartResult& Result() const { return result_; }
 
  protected:

@@ -91,7 +91,7 @@ std::optional<std::string> FolderDocumentLoader::PlainText(const std::string& fi
 SummaryPresenter::SummaryPresenter(MessageBoxes& messages, Printing& printing, QString folder)
     : messages_(messages), printing_(printing), loader_(std::move(folder)) {}
 
-void SummaryPresenter::Show(QWidget* owner, const richtext::SummaryInputs& inputs) {
+void SummaryPresenter::Show(QWidget* owner, const chart::SummaryInputs& inputs) {
   if (!window_) {
     window_ = new frmSummary(messages_, printing_, owner);
   }
@@ -99,7 +99,7 @@ void SummaryPresenter::Show(QWidget* owner, const richtext::SummaryInputs& input
   window_->raise();
   window_->activateWindow();  // the keys (Esc, F1) go to the report, as to the viewer
   window_->setWindowTitle(QString::fromStdString(inputs.name) + QLatin1Char(' '));
-  const richtext::SummaryReport report = richtext::BuildSummaryReport(inputs, loader_);
+  const chart::SummaryReport report = chart::BuildSummaryReport(inputs, loader_);
   for (std::size_t i = 0; i < report.failedLoads.size(); ++i) {
     messages_.Show(window_, QStringLiteral("An error occurred whilst opening a file"),
                    MessageBoxes::Icon::Critical);

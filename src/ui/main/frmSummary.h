@@ -5,7 +5,7 @@
 #include <QPointer>
 #include <QString>
 
-#include "richtext/summary_report.h"
+#include "chart/summary_report.h"
 
 class QPushButton;
 class QTextEdit;
@@ -35,7 +35,7 @@ class frmSummary : public QDialog {
 };
 
 // Reads a document of the document folder into plain text.
-class FolderDocumentLoader : public richtext::DocumentLoader {
+class FolderDocumentLoader : public chart::DocumentLoader {
  public:
   explicit FolderDocumentLoader(QString folder) : folder_(std::move(folder)) {}
   std::optional<std::string> PlainText(const std::string& fileName) override;
@@ -48,7 +48,7 @@ class FolderDocumentLoader : public richtext::DocumentLoader {
 class SummaryPresenter {
  public:
   SummaryPresenter(MessageBoxes& messages, Printing& printing, QString folder);
-  void Show(QWidget* owner, const richtext::SummaryInputs& inputs);
+  void Show(QWidget* owner, const chart::SummaryInputs& inputs);
   frmSummary* Window() const { return window_; }
 
  private:

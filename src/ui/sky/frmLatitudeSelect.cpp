@@ -6,10 +6,10 @@
 #include <QPainter>
 #include <algorithm>
 
+#include "chart/sky_layout.h"
 #include "ui/platform/accessibility.h"
 #include "ui/platform/help_key.h"
 #include "ui/platform/look.h"
-#include "ui/sky/sky_layout.h"
 
 namespace velmorix::ui {
 
@@ -29,14 +29,14 @@ class LatitudeMapAccessible : public QAccessibleWidget, public QAccessibleValueI
     return QAccessibleWidget::interface_cast(type);
   }
   QString text(QAccessible::Text t) const override {
-    return t == QAccessible::Value ? QString::fromStdString(LatitudeText(map()->Latitude()))
+    return t == QAccessible::Value ? QString::fromStdString(chart::LatitudeText(map()->Latitude()))
                                    : QAccessibleWidget::text(t);
   }
   QVariant currentValue() const override { return map()->Latitude(); }
   void setCurrentValue(const QVariant& /*value*/) override {}  // picked with the keys only
-  QVariant maximumValue() const override { return LatitudeFromMapY(0.0); }
+  QVariant maximumValue() const override { return chart::LatitudeFromMapY(0.0); }
   QVariant minimumValue() const override {
-    return LatitudeFromMapY((map()->height() - 1) * kTwipsPerPixel);
+    return chart::LatitudeFromMapY((map()->height() - 1) * kTwipsPerPixel);
   }
   QVariant minimumStepSize() const override { return 90.0 / 1600.0 * kTwipsPerPixel; }
 
@@ -75,7 +75,7 @@ void LatitudeMap::ShowBand(int from, int to) {
 void LatitudeMap::ShowLatitude(float latitude) {
   latitude_ = latitude;
   setAccessibleName(
-      tr("Latitude of birth: %1").arg(QString::fromStdString(LatitudeText(latitude))));
+      tr("Latitude of birth: %1").arg(QString::fromStdString(chart::LatitudeText(latitude))));
   QAccessibleValueChangeEvent event(this, latitude);
   QAccessible::updateAccessibility(&event);
 }
@@ -189,7 +189,7 @@ frmLatitudeSelect::frmLatitudeSelect(float& yDegree, QWidget* owner)
   connect(Picture1, &LatitudeMap::released, this, [this](double y) {
     held_ = false;
     if (y != pressY_) {
-      yDegree_ = LatitudeFromMapY(y);
+      yDegree_ = chart::LatitudeFromMapY(y);
     }
     accept();  // hides the picker and hands the latitude to the main window
   });
@@ -198,7 +198,7 @@ frmLatitudeSelect::frmLatitudeSelect(float& yDegree, QWidget* owner)
     held_ = false;
     accept();
   });
-  Picture1->StartKeysAt(MapYOfLatitude(yDegree_));
+  Picture1->StartKeysAt(chart::MapYOfLatitude(yDegree_));
   Picture1->ShowLatitude(yDegree_);
   Picture1->setFocus();
   CentreOn(this, owner);
@@ -211,8 +211,8 @@ void frmLatitudeSelect::Point(double yTwips) {
   } else if (yTwips != pressY_) {
     Picture1->ShowBand(qRound(pressY_ / kTwipsPerPixel), y);
   }
-  yDegree_ = LatitudeFromMapY(yTwips);
-  Label1->setText(QString::fromStdString(LatitudeText(yDegree_)));
+  yDegree_ = chart::LatitudeFromMapY(yTwips);
+  Label1->setText(QString::fromStdString(chart::LatitudeText(yDegree_)));
   Picture1->ShowLatitude(yDegree_);
 }
 

@@ -43,7 +43,7 @@ SolarSystemPicture::SolarSystemPicture(QWidget* parent) : QWidget(parent) {
   setAccessibleName(tr("Drawing of the solar system"));
 }
 
-void SolarSystemPicture::SetLayout(const SolarSystemLayout& layout, bool whiteBackground) {
+void SolarSystemPicture::SetLayout(const chart::SolarSystemLayout& layout, bool whiteBackground) {
   layout_ = layout;
   white_ = whiteBackground;
   update();
@@ -63,7 +63,7 @@ void SolarSystemPicture::paintEvent(QPaintEvent*) {
 
 frmSolarSystem::frmSolarSystem(const astronomy::DateTime& universalTime, HelpOpener help,
                                QWidget* owner)
-    : QDialog(owner), angles_(ViewAngles(universalTime)), help_(std::move(help)) {
+    : QDialog(owner), angles_(chart::ViewAngles(universalTime)), help_(std::move(help)) {
   setObjectName(QStringLiteral("frmSolarSystem"));
   setWindowTitle(QStringLiteral(" ") + TimeText(universalTime));
   SetHelpPage(this, QStringLiteral("solar-system.html"));
@@ -147,7 +147,7 @@ void frmSolarSystem::Redraw() {
   // The window's height counts its title bar and borders, 390 twips as the viewer and the
   // summary count them, so the rings sit in the middle of the picture.
   const int viewHeight = height() * 15 + 390 - 500;
-  const SolarSystemLayout layout = LayOutSolarSystem(angles_, viewWidth, viewHeight);
+  const chart::SolarSystemLayout layout = chart::LayOutSolarSystem(angles_, viewWidth, viewHeight);
   Picture1->SetLayout(layout, Check2->isChecked());
   for (std::size_t i = 0; i < Image1.size(); ++i) {
     Image1[i]->move(qRound(layout.pictures[i].left / 15.0), qRound(layout.pictures[i].top / 15.0));

@@ -8,8 +8,8 @@
 #include <functional>
 
 #include "astronomy/date_time.h"
+#include "chart/sky_layout.h"
 #include "ui/platform/help_key.h"
-#include "ui/sky/sky_layout.h"
 
 class QCheckBox;
 class QLabel;
@@ -23,14 +23,14 @@ class SolarSystemPicture : public QWidget {
   Q_OBJECT
  public:
   explicit SolarSystemPicture(QWidget* parent);
-  void SetLayout(const SolarSystemLayout& layout, bool whiteBackground);
-  const SolarSystemLayout& Layout() const { return layout_; }
+  void SetLayout(const chart::SolarSystemLayout& layout, bool whiteBackground);
+  const chart::SolarSystemLayout& Layout() const { return layout_; }
 
  protected:
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  SolarSystemLayout layout_;
+  chart::SolarSystemLayout layout_;
   bool white_ = false;
 };
 

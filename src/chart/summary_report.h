@@ -7,7 +7,7 @@
 #include <string_view>
 #include <vector>
 
-namespace velmorix::richtext {
+namespace velmorix::chart {
 
 // The program's home page, named in the report's footer.
 inline constexpr std::string_view kHomePage = "https://www.velmorix.app";
@@ -45,4 +45,4 @@ struct SummaryReport {
 // section whose document cannot be read keeps its heading and an empty body.
 SummaryReport BuildSummaryReport(const SummaryInputs& inputs, DocumentLoader& loader);
 
-}  // namespace velmorix::richtext
+}  // namespace velmorix::chart

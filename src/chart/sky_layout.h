@@ -7,7 +7,7 @@
 
 #include "astronomy/date_time.h"
 
-namespace velmorix::ui {
+namespace velmorix::chart {
 
 // Orbital angles at the birth moment, 32-bit as the view keeps them: 0 the Earth,
 // 1..8 Mercury..Pluto, 9 the Moon.
@@ -37,4 +37,4 @@ double MapYOfLatitude(float latitude);
 // "34 °", "-1 °": the whole degrees below the latitude.
 std::string LatitudeText(float latitude);
 
-}  // namespace velmorix::ui
+}  // namespace velmorix::chart

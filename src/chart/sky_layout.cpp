@@ -1,4 +1,4 @@
-#include "ui/sky/sky_layout.h"
+#include "chart/sky_layout.h"
 
 #include <algorithm>
 #include <cmath>
@@ -8,7 +8,7 @@
 #include "astronomy/angles.h"
 #include "astronomy/solar_system.h"
 
-namespace velmorix::ui {
+namespace velmorix::chart {
 
 std::array<float, 10> ViewAngles(const astronomy::DateTime& universalTime) {
   const astronomy::SolarSystemModel& model = astronomy::SolarSystem();
@@ -67,4 +67,4 @@ std::string LatitudeText(float latitude) {
   return std::to_string(static_cast<long long>(std::floor(latitude))) + " \u00B0";
 }
 
-}  // namespace velmorix::ui
+}  // namespace velmorix::chart

@@ -5,7 +5,7 @@
 #include <string>
 #include <string_view>
 
-namespace velmorix::chart {
+namespace velmorix::text {
 
 inline constexpr char32_t kReplacementCharacter = 0xFFFD;
 
@@ -15,4 +15,4 @@ char32_t DecodeUtf8(std::string_view text, std::size_t& pos);
 
 void AppendUtf8(std::string& out, char32_t cp);
 
-}  // namespace velmorix::chart
+}  // namespace velmorix::text

@@ -1,6 +1,6 @@
-#include "chart/utf8.h"
+#include "text/utf8.h"
 
-namespace velmorix::chart {
+namespace velmorix::text {
 
 char32_t DecodeUtf8(std::string_view text, std::size_t& pos) {
   const auto lead = static_cast<unsigned char>(text[pos++]);
@@ -54,4 +54,4 @@ void AppendUtf8(std::string& out, char32_t cp) {
   }
 }
 
-}  // namespace velmorix::chart
+}  // namespace velmorix::text

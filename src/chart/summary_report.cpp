@@ -1,4 +1,4 @@
-#include "richtext/summary_report.h"
+#include "chart/summary_report.h"
 
 #include <cstddef>
 
@@ -6,8 +6,9 @@
 #include "richtext/rtf_escape.h"
 #include "tables/birthday_tables.h"
 #include "tables/number_tables.h"
+#include "text/ascii.h"
 
-namespace velmorix::richtext {
+namespace velmorix::chart {
 
 namespace {
 
@@ -39,7 +40,7 @@ class Report {
     return *this;
   }
   Report& Text(std::string_view utf8) {
-    text_ += EscapeRtf(WithCrLf(utf8));
+    text_ += richtext::EscapeRtf(WithCrLf(utf8));
     return *this;
   }
   Report& Lines(int count) {
@@ -92,12 +93,12 @@ SummaryReport BuildSummaryReport(const SummaryInputs& in, DocumentLoader& loader
   r.Lines(2);
   r.Literal("{\\b STRENGTHS:}")
       .Lines(1)
-      .Text(chart::ToUpperAscii(tables::DayStrengths(d, m)))
+      .Text(text::ToUpperAscii(tables::DayStrengths(d, m)))
       .Lines(1);
   r.Lines(1);
   r.Literal("{\\b WEAKNESSES:}")
       .Lines(1)
-      .Text(chart::ToUpperAscii(tables::DayWeaknesses(d, m)))
+      .Text(text::ToUpperAscii(tables::DayWeaknesses(d, m)))
       .Lines(1);
   r.Lines(1);
   r.Literal("{\\b PRIMARY MODALITY:}").Lines(1).Text(in.primaryModalityText).Lines(1);
@@ -141,4 +142,4 @@ SummaryReport BuildSummaryReport(const SummaryInputs& in, DocumentLoader& loader
   return r.Finish();
 }
 
-}  // namespace velmorix::richtext
+}  // namespace velmorix::chart
