@@ -18,10 +18,13 @@
 #include "app/saved_names.h"
 #include "app/settings_store.h"
 #include "app/single_instance.h"
-#include "saved_names_services.h"
 #include "support/ordinary_user.h"
+#include "support/program_seams.h"
+#include "ui/help/frmHselect.h"
 #include "ui/main/frmMain.h"
 #include "ui/platform/message_boxes.h"
+#include "ui/sky/frmLatitudeSelect.h"
+#include "ui/sky/frmPlanetSigns.h"
 
 using namespace velmorix;
 using namespace velmorix::app;
@@ -65,8 +68,6 @@ PersonInputs Person(const QString& name, const QString& time = QStringLiteral("9
   p.zoneOffset = 2;
   return p;
 }
-
-using Services = testing::SavedNamesServices;
 
 }  // namespace
 
@@ -259,9 +260,10 @@ class AppTest : public QObject {
 
   void saveQuitSelectBackAndDelete() {
     MemoryStore store;
-    Services services(store);
+    testing::ProgramSeams seams(store);
     {
-      ui::frmMain window(services);
+      app::Application program(seams.Seams(), QDir::tempPath());
+      ui::frmMain& window = program.Window();
       window.show();
       window.findChild<QLineEdit*>("Text1")->setText("Ann Lee");
       window.findChild<QLineEdit*>("Text2")->setText("5");
@@ -272,15 +274,16 @@ class AppTest : public QObject {
       window.ApplyPickedLatitude(-33.5F);
       QTest::mouseClick(window.findChild<QPushButton*>("Command7"), Qt::LeftButton);
     }
-    ui::frmMain window(services);  // a new start
+    app::Application program(seams.Seams(), QDir::tempPath());  // a new start
+    ui::frmMain& window = program.Window();
     window.show();
     QTest::mouseClick(window.findChild<QPushButton*>("Command6"), Qt::LeftButton);
-    QVERIFY(services.picker);
-    auto* list = services.picker->List1;
+    QVERIFY(program.SavedNamesPicker());
+    auto* list = program.SavedNamesPicker()->List1;
     QCOMPARE(list->count(), 1);
     list->setCurrentRow(0);
     emit list->itemDoubleClicked(list->item(0));  // as a double-click on the entry
-    QTRY_VERIFY(!services.picker);
+    QTRY_VERIFY(!program.SavedNamesPicker());
     QCOMPARE(window.findChild<QLineEdit*>("Text1")->text(), QStringLiteral("Ann Lee"));
     QCOMPARE(window.findChild<QLineEdit*>("Text2")->text(), QStringLiteral("05"));
     QCOMPARE(window.findChild<QComboBox*>("Combo1")->currentIndex(), 3);
@@ -291,20 +294,77 @@ class AppTest : public QObject {
 
     // Delete, then Ok: the details of the entry just deleted come back.
     QTest::mouseClick(window.findChild<QPushButton*>("Command6"), Qt::LeftButton);
-    services.picker->List1->setCurrentRow(0);
-    QTest::mouseClick(services.picker->Command3, Qt::LeftButton);
-    QCOMPARE(services.picker->List1->count(), 0);
+    program.SavedNamesPicker()->List1->setCurrentRow(0);
+    QTest::mouseClick(program.SavedNamesPicker()->Command3, Qt::LeftButton);
+    QCOMPARE(program.SavedNamesPicker()->List1->count(), 0);
     QVERIFY(store.sections["Names"].empty());
-    QTest::keyClick(services.picker, Qt::Key_Return);  // the default button, Ok
-    QTRY_VERIFY(!services.picker);
+    QTest::keyClick(program.SavedNamesPicker(), Qt::Key_Return);  // the default button, Ok
+    QTRY_VERIFY(!program.SavedNamesPicker());
     QCOMPARE(window.findChild<QLineEdit*>("Text1")->text(), QStringLiteral("Ann Lee"));
 
     // Esc closes the picker without taking anybody.
     window.findChild<QLineEdit*>("Text1")->setText("Other");
     QTest::mouseClick(window.findChild<QPushButton*>("Command6"), Qt::LeftButton);
-    QTest::keyClick(services.picker, Qt::Key_Escape);
-    QTRY_VERIFY(!services.picker);
+    QTest::keyClick(program.SavedNamesPicker(), Qt::Key_Escape);
+    QTRY_VERIFY(!program.SavedNamesPicker());
     QCOMPARE(window.findChild<QLineEdit*>("Text1")->text(), QStringLiteral("Other"));
+  }
+
+  // Each command of the main window reaches the window it asks for through the program's
+  // own wiring, and what that window answers comes back.
+  void theProgramAnswersEveryRequestOfTheMainWindow() {
+    MemoryStore store;
+    testing::ProgramSeams seams(store);
+    app::Application program(seams.Seams(), QStringLiteral(VELMORIX_DOCUMENT_DIR));
+    ui::frmMain& window = program.Window();
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    const auto press = [&](const char* name) {
+      QTest::mouseClick(window.findChild<QPushButton*>(name), Qt::LeftButton);
+    };
+    window.findChild<QLineEdit*>("Text1")->setText("Ann Lee");
+    window.findChild<QLineEdit*>("Text2")->setText("5");
+    window.findChild<QComboBox*>("Combo1")->setCurrentIndex(3);
+    window.findChild<QLineEdit*>("Text4")->setText("1975");
+    press("Command1");
+    QVERIFY(window.Result().InputsValid);
+
+    // A document: the name number's, from a click on its box.
+    QTest::mouseClick(window.findChild<QLineEdit*>("Text3"), Qt::LeftButton);
+    QTRY_VERIFY(program.Viewer().Window() && program.Viewer().Window()->isVisible());
+    program.Viewer().Window()->close();
+    // The summary of the reading.
+    press("Command10");
+    QTRY_VERIFY(program.Summary().Window() && program.Summary().Window()->isVisible());
+    QVERIFY(program.Summary().Window()->windowTitle().startsWith("Ann Lee"));
+    program.Summary().Window()->close();
+    // The planet signs.
+    press("Command8");
+    auto* signs = window.findChild<ui::frmPlanetSigns*>();
+    QVERIFY(signs && signs->isVisible());
+    signs->close();
+    // The latitude picker, whose latitude comes back to the window.
+    press("Command5");
+    QVERIFY(program.Picker().Window());
+    program.Picker().Window()->Picture1->setFocus();
+    QTest::keyClick(program.Picker().Window()->Picture1, Qt::Key_PageUp);
+    QTest::keyClick(program.Picker().Window()->Picture1, Qt::Key_Return);
+    QTRY_VERIFY(!program.Picker().Window());
+    QCOMPARE(window.Details().Latitude, 8.4375);
+    // Help and About.
+    press("Command9");
+    auto* chooser = window.findChild<ui::frmHselect*>();
+    QVERIFY(chooser && chooser->isVisible());
+    chooser->close();
+    // Save, then Select with the person just saved in the list.
+    press("Command7");
+    QCOMPARE(store.sections["Names"].size(), std::size_t{1});
+    press("Command6");
+    QVERIFY(program.SavedNamesPicker());
+    QCOMPARE(program.SavedNamesPicker()->List1->count(), 1);
+    program.SavedNamesPicker()->reject();
+    QTRY_VERIFY(!program.SavedNamesPicker());
+    QVERIFY(seams.messages.shown.empty());
   }
 };
 

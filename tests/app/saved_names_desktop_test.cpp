@@ -15,13 +15,14 @@
 #include <QtTest>
 #include <memory>
 
+#include "app/application.h"
 #include "app/frmSelectName.h"
 #include "app/saved_name_commands.h"
 #include "app/saved_names.h"
 #include "app/settings_store.h"
 #include "chart/messages.h"
-#include "saved_names_services.h"
 #include "support/ordinary_user.h"
+#include "support/program_seams.h"
 #include "ui/main/frmMain.h"
 #include "ui/platform/help_key.h"
 
@@ -29,8 +30,6 @@ using namespace velmorix;
 using namespace velmorix::app;
 
 namespace {
-
-using Services = testing::SavedNamesServices;
 
 const QStringList kFive = {"Ann", "bob", "Carla", "Dev", "eve"};  // in the picker's order
 
@@ -71,20 +70,18 @@ class Desk {
 
   // The program starting (again): the saved names are read as the main window loads.
   void Start() {
-    window_.reset();
-    services_ = std::make_unique<Services>(store_);
-    window_ = std::make_unique<ui::frmMain>(*services_);
-    services_->names.Load();
-    window_->SetSaveEnabled(services_->names.SaveAllowed());
-    window_->show();
-    QVERIFY(QTest::qWaitForWindowActive(window_.get()));
+    program_.reset();
+    program_ = std::make_unique<app::Application>(seams_.Seams(), QDir::tempPath());
+    Window().show();
+    QVERIFY(QTest::qWaitForWindowActive(&Window()));
   }
 
-  ui::frmMain& Window() { return *window_; }
-  Services& Program() { return *services_; }
+  ui::frmMain& Window() { return program_->Window(); }
+  app::Application& Program() { return *program_; }
+  testing::ModalMessages& Messages() { return seams_.messages; }
   template <typename T>
   T* Control(const char* name) {
-    return window_->findChild<T*>(QString::fromLatin1(name));
+    return Window().findChild<T*>(QString::fromLatin1(name));
   }
 
   // Someone born on 5 March of the year, at the time, typed into the main window.
@@ -100,7 +97,7 @@ class Desk {
   // tool window counts as active as soon as its owner is, so that is not waited for).
   frmSelectName* OpenPicker() {
     QTest::mouseClick(Control<QPushButton>("Command6"), Qt::LeftButton);
-    frmSelectName* picker = services_->picker;
+    frmSelectName* picker = program_->SavedNamesPicker();
     if (picker == nullptr ||
         !QTest::qWaitFor([picker] { return QApplication::activeWindow() == picker; })) {
       return nullptr;
@@ -118,8 +115,8 @@ class Desk {
   QTemporaryDir folder_;
   QString file_;
   QSettingsStore store_;
-  std::unique_ptr<Services> services_;
-  std::unique_ptr<ui::frmMain> window_;
+  testing::ProgramSeams seams_{store_};
+  std::unique_ptr<app::Application> program_;
 };
 
 void ClickRow(frmSelectName* picker, const QString& name) {
@@ -192,10 +189,10 @@ class SavedNamesDesktopTest : public QObject {
         QTest::mouseClick(picker->Command2, Qt::LeftButton);
       }
     }
-    QTRY_VERIFY(!desk.Program().picker);
+    QTRY_VERIFY(!desk.Program().SavedNamesPicker());
     QCOMPARE(desk.StoredNames(), left);
     QCOMPARE(desk.Control<QLineEdit>("Text1")->text(), windowName);
-    QVERIFY(desk.Program().messages.shown.empty());
+    QVERIFY(desk.Messages().shown.empty());
   }
 
   // Each row: the name, year and time as typed, and the value stored for 5 March at zone +2,
@@ -235,7 +232,7 @@ class SavedNamesDesktopTest : public QObject {
     QCOMPARE(pairs.size(), std::size_t{1});
     QCOMPARE(NameOfKey(pairs.front().first), name);
     QCOMPARE(pairs.front().second, stored);
-    QCOMPARE(desk.Program().names.Count(), 1);
+    QCOMPARE(desk.Program().Names().Count(), 1);
 
     desk.Start();  // as after a restart
     frmSelectName* picker = desk.OpenPicker();
@@ -243,7 +240,7 @@ class SavedNamesDesktopTest : public QObject {
     QCOMPARE(picker->List1->item(0)->text(), name);
     ClickRow(picker, name);
     QTest::mouseClick(picker->Command1, Qt::LeftButton);
-    QTRY_VERIFY(!desk.Program().picker);
+    QTRY_VERIFY(!desk.Program().SavedNamesPicker());
     QCOMPARE(desk.Control<QLineEdit>("Text1")->text(), name);
     QCOMPARE(desk.Control<QLineEdit>("Text2")->text(), QStringLiteral("05"));
     QCOMPARE(desk.Control<QComboBox>("Combo1")->currentIndex(), 3);
@@ -260,21 +257,22 @@ class SavedNamesDesktopTest : public QObject {
     QTest::mouseClick(picker->Command3, Qt::LeftButton);
     QCOMPARE(picker->List1->count(), 0);
     QVERIFY(desk.Store().ReadSection("Names").empty());
-    QVERIFY(desk.Program().messages.shown.empty());
+    QVERIFY(desk.Messages().shown.empty());
   }
 
   void f1InThePickerOpensItsHelp() {
-    QStringList opened;
-    ui::HelpKey helpKey([&](const QString& page) { opened << page; });
-    qApp->installEventFilter(&helpKey);
     Desk desk;
     desk.SeedFive();
     desk.Start();
+    // Installed after the program's own, so it sees F1 first.
+    QStringList opened;
+    ui::HelpKey helpKey([&](const QString& page) { opened << page; });
+    qApp->installEventFilter(&helpKey);
     frmSelectName* picker = desk.OpenPicker();
     QVERIFY(picker);
     QCOMPARE(QProcess::execute("xdotool", {"key", "F1"}), 0);
     QTRY_COMPARE(opened, QStringList{"saved-names.html"});
-    QVERIFY(desk.Program().picker);  // still open
+    QVERIFY(desk.Program().SavedNamesPicker());  // still open
   }
 
   void aRefusedTimeIsNotSaved() {
@@ -282,9 +280,9 @@ class SavedNamesDesktopTest : public QObject {
     desk.Start();
     desk.TypePerson("Ann", "1975", "7:30pm");
     QTest::mouseClick(desk.Control<QPushButton>("Command7"), Qt::LeftButton);
-    QCOMPARE(desk.Program().messages.Texts(), QStringList{QString::fromUtf8(chart::kUse24Hour)});
+    QCOMPARE(desk.Messages().Texts(), QStringList{QString::fromUtf8(chart::kUse24Hour)});
     QVERIFY(desk.Store().ReadSection("Names").empty());
-    QCOMPARE(desk.Program().names.Count(), 0);
+    QCOMPARE(desk.Program().Names().Count(), 0);
   }
 
   // A damaged line with no key, and a line written by hand whose key is not in the program's
@@ -311,7 +309,7 @@ class SavedNamesDesktopTest : public QObject {
     QVERIFY(file.open(QIODevice::ReadOnly));
     QVERIFY(file.readAll().contains("=damaged"));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
-    QTRY_VERIFY(!desk.Program().picker);
+    QTRY_VERIFY(!desk.Program().SavedNamesPicker());
   }
 
   void aFolderThatRefusesChangesIsReported() {
@@ -323,25 +321,25 @@ class SavedNamesDesktopTest : public QObject {
 
     desk.TypePerson("Fay", "1975", "");
     QTest::mouseClick(desk.Control<QPushButton>("Command7"), Qt::LeftButton);
-    QCOMPARE(desk.Program().messages.shown.size(), std::size_t{1});
-    const auto& notSaved = desk.Program().messages.shown.front();
+    QCOMPARE(desk.Messages().shown.size(), std::size_t{1});
+    const auto& notSaved = desk.Messages().shown.front();
     QCOMPARE(notSaved.text, NotSavedMessage("Fay"));
     QCOMPARE(notSaved.icon, ui::MessageBoxes::Icon::Exclamation);
     QCOMPARE(notSaved.title, QStringLiteral("Velmorix"));
-    QCOMPARE(desk.Program().names.Count(), 5);  // nothing counted
+    QCOMPARE(desk.Program().Names().Count(), 5);  // nothing counted
 
     frmSelectName* picker = desk.OpenPicker();
     QVERIFY(picker);
     QVERIFY(picker->List1->findItems("Fay", Qt::MatchExactly).isEmpty());
     ClickRow(picker, "Carla");
     QTest::mouseClick(picker->Command3, Qt::LeftButton);
-    QCOMPARE(desk.Program().messages.shown.size(), std::size_t{2});
-    QCOMPARE(desk.Program().messages.shown.back().text, NotDeletedMessage("Carla"));
-    QCOMPARE(desk.Program().messages.shown.back().icon, ui::MessageBoxes::Icon::Exclamation);
+    QCOMPARE(desk.Messages().shown.size(), std::size_t{2});
+    QCOMPARE(desk.Messages().shown.back().text, NotDeletedMessage("Carla"));
+    QCOMPARE(desk.Messages().shown.back().icon, ui::MessageBoxes::Icon::Exclamation);
     QCOMPARE(picker->List1->count(), 5);  // what the store still holds, Carla with them
     QVERIFY(!picker->Command3->isEnabled());
     QTest::mouseClick(picker->Command2, Qt::LeftButton);
-    QTRY_VERIFY(!desk.Program().picker);
+    QTRY_VERIFY(!desk.Program().SavedNamesPicker());
 
     desk.SetFolderWritable(true);
     QCOMPARE(desk.StoredNames(), kFive);

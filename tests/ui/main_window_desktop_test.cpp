@@ -10,14 +10,12 @@
 #include <QtTest>
 #include <memory>
 
-#include "support/message_services.h"
+#include "support/modal_messages.h"
 #include "ui/main/frmMain.h"
 
 using namespace velmorix;
 
 namespace {
-
-using Services = testing::MessageServices;
 
 // The centre of one arrow of a scroll bar, where a person clicks it.
 QPoint ArrowOf(QScrollBar* bar, QStyle::SubControl arrow) {
@@ -39,7 +37,7 @@ QPoint ArrowOf(QScrollBar* bar, QStyle::SubControl arrow) {
 class MainWindowDesktopTest : public QObject {
   Q_OBJECT
 
-  std::unique_ptr<Services> services_;
+  std::unique_ptr<testing::ModalMessages> messages_;
   std::unique_ptr<ui::frmMain> window_;
 
   template <typename T = QWidget>
@@ -78,15 +76,15 @@ class MainWindowDesktopTest : public QObject {
 
  private slots:
   void init() {
-    services_ = std::make_unique<Services>();
-    window_ = std::make_unique<ui::frmMain>(*services_);
+    messages_ = std::make_unique<testing::ModalMessages>();
+    window_ = std::make_unique<ui::frmMain>(*messages_);
     window_->show();
     QVERIFY(QTest::qWaitForWindowActive(window_.get()));
   }
 
   void cleanup() {
     window_.reset();
-    services_.reset();
+    messages_.reset();
   }
 
   // The box stays up longer than a scroll bar waits before repeating a held arrow.
@@ -106,11 +104,11 @@ class MainWindowDesktopTest : public QObject {
     QFETCH(QString, sign);
     QFETCH(QString, hours);
     TypeReading("22", 11, "7:30pm");  // every calculation gives the AM/PM message
-    services_->messages.answerAfterMs = 800;
+    messages_->answerAfterMs = 800;
     auto* scroll = Get<QScrollBar>(qPrintable(bar));
     QTest::mouseClick(scroll, Qt::LeftButton, {}, ArrowOf(scroll, QStyle::SC_ScrollBarSubLine));
     QCOMPARE(scroll->value(), stepped);
-    QCOMPARE(services_->messages.shown.size(), std::size_t{1});
+    QCOMPARE(messages_->shown.size(), std::size_t{1});
     QCOMPARE(Get<QLabel>(qPrintable(sign))->text() + Get<QLabel>(qPrintable(hours))->text(),
              bar == "VScroll2" ? QStringLiteral("+01") : QStringLiteral("+1"));
   }
@@ -118,7 +116,7 @@ class MainWindowDesktopTest : public QObject {
   void oneEnterGivesOneMessage() {
     ReadingWithTheTimeBoxEmptied("31");  // 31 November
     QTest::keyClick(Get("Text12"), Qt::Key_Return);
-    QCOMPARE(services_->messages.Texts(), QStringList{"Please enter a valid day"});
+    QCOMPARE(messages_->Texts(), QStringList{"Please enter a valid day"});
   }
 
   // Only the person moving the focus to another control of the window leaves the time box.
@@ -138,18 +136,16 @@ class MainWindowDesktopTest : public QObject {
     QVERIFY(!Get<QLabel>("Label31")->text().isEmpty());
     QTest::keyClick(Get("Text12"), Qt::Key_Tab);
     QVERIFY(Get<QLabel>("Label31")->text().isEmpty());
-    QVERIFY(services_->messages.shown.empty());
+    QVERIFY(messages_->shown.empty());
   }
 
   // The message of a rejected date comes first; the name numbers follow it.
   void theMessageComesBeforeTheNameNumbers() {
     QString nameNumberBehindTheBox;
-    services_->messages.whileShown = [&] {
-      nameNumberBehindTheBox = Get<QLineEdit>("Text3")->text();
-    };
+    messages_->whileShown = [&] { nameNumberBehindTheBox = Get<QLineEdit>("Text3")->text(); };
     TypeReading("31", 11, "");
     QTest::mouseClick(Get("Command1"), Qt::LeftButton);
-    QCOMPARE(services_->messages.Texts(), QStringList{"Please enter a valid day"});
+    QCOMPARE(messages_->Texts(), QStringList{"Please enter a valid day"});
     QCOMPARE(nameNumberBehindTheBox, QString());
     QCOMPARE(Get<QLineEdit>("Text3")->text(), QStringLiteral("8"));
   }

@@ -33,30 +33,15 @@ namespace {
 
 using Shown = testing::ModalMessages::Shown;
 
-class RecordingServices : public ui::MainWindowServices {
- public:
-  ui::MessageBoxes& Messages() override { return messages; }
-  void OpenNumberDocument(frmMain&, int number, int mode) override {
-    opened << QStringLiteral("number %1 mode %2").arg(number).arg(mode);
-  }
-  void OpenSignDocument(frmMain&, const QString& sign) override {
-    opened << QStringLiteral("sign ") + sign;
-  }
-  void OpenDecanDocument(frmMain&, int decan, int mode) override {
-    opened << QStringLiteral("decan %1 mode %2").arg(decan).arg(mode);
-  }
-  void OpenPlanetSigns(frmMain&) override { opened << QStringLiteral("planet signs"); }
-  testing::ModalMessages messages;
-  QStringList opened;
-};
-
 }  // namespace
 
 class MainWindowTest : public QObject {
   Q_OBJECT
 
  private:
-  RecordingServices* services_ = nullptr;
+  testing::ModalMessages* messages_ = nullptr;
+  // The windows the main window asked the program for, in order.
+  QStringList opened_;
   frmMain* window_ = nullptr;
 
   template <typename T = QWidget>
@@ -103,15 +88,26 @@ class MainWindowTest : public QObject {
 
  private slots:
   void init() {
-    services_ = new RecordingServices;
-    window_ = new frmMain(*services_);
+    messages_ = new testing::ModalMessages;
+    window_ = new frmMain(*messages_);
+    opened_.clear();
+    connect(window_, &frmMain::numberDocumentRequested, this, [this](int number, int mode) {
+      opened_ << QStringLiteral("number %1 mode %2").arg(number).arg(mode);
+    });
+    connect(window_, &frmMain::signDocumentRequested, this,
+            [this](const QString& sign) { opened_ << QStringLiteral("sign ") + sign; });
+    connect(window_, &frmMain::decanDocumentRequested, this, [this](int decan, int mode) {
+      opened_ << QStringLiteral("decan %1 mode %2").arg(decan).arg(mode);
+    });
+    connect(window_, &frmMain::planetSignsRequested, this,
+            [this] { opened_ << QStringLiteral("planet signs"); });
     window_->show();
     QVERIFY(QTest::qWaitForWindowExposed(window_));
   }
 
   void cleanup() {
     delete window_;
-    delete services_;
+    delete messages_;
   }
 
   void startsEmptyWithItsDesignedState() {
@@ -145,7 +141,7 @@ class MainWindowTest : public QObject {
   void aFullReadingShowsEveryResult() {
     Enter(QStringLiteral("John Smith"), QStringLiteral("22"), 11, QStringLiteral("1972"),
           QStringLiteral("11:45"));
-    QVERIFY(services_->messages.shown.empty());
+    QVERIFY(messages_->shown.empty());
     const chart::ChartResult& r = window_->Result();
     QVERIFY(r.InputsValid);
     QCOMPARE(Box("Text3") + "/" + Box("Text5"), QStringLiteral("8/17"));
@@ -247,10 +243,10 @@ class MainWindowTest : public QObject {
     QFETCH(QString, focus);
     Enter(QStringLiteral("Ann"), day, month, year, time);
     if (message.isEmpty()) {
-      QVERIFY(services_->messages.shown.empty());
+      QVERIFY(messages_->shown.empty());
     } else {
-      QCOMPARE(services_->messages.shown.size(), std::size_t{1});
-      const Shown& shown = services_->messages.shown.front();
+      QCOMPARE(messages_->shown.size(), std::size_t{1});
+      const Shown& shown = messages_->shown.front();
       QCOMPARE(shown.text, message);
       QCOMPARE(shown.title, QStringLiteral("Velmorix"));
       QCOMPARE(shown.icon == ui::MessageBoxes::Icon::Exclamation, exclamation);
@@ -453,7 +449,7 @@ class MainWindowTest : public QObject {
     Type("Text2", QStringLiteral("5"));
     Type("Text4", QStringLiteral("2000"));
     QTest::keyClick(Get("Text4"), Qt::Key_Enter);
-    QCOMPARE(services_->messages.shown.back().text, QStringLiteral("Please enter a valid day"));
+    QCOMPARE(messages_->shown.back().text, QStringLiteral("Please enter a valid day"));
   }
 
   void clicksOpenDocuments() {
@@ -465,11 +461,11 @@ class MainWindowTest : public QObject {
     QTest::mouseClick(Get("Label9"), Qt::LeftButton);
     QTest::mouseClick(Get("Label25"), Qt::LeftButton);
     const int decan = window_->Result().DecanIndex;
-    QCOMPARE(services_->opened,
+    QCOMPARE(opened_,
              (QStringList{"number 8 mode 0", QStringLiteral("number %1 mode 1").arg(Box("Text13")),
                           "sign SCORPIO", QStringLiteral("decan %1 mode 0").arg(decan)}));
     QTest::mouseClick(Get("Command8"), Qt::LeftButton);
-    QCOMPARE(services_->opened.back(), QStringLiteral("planet signs"));
+    QCOMPARE(opened_.back(), QStringLiteral("planet signs"));
   }
 
   void popupsExplainResultsAndHeadings() {

@@ -24,17 +24,6 @@ using namespace velmorix::ui;
 
 namespace {
 
-// Opens the real picker, as the program does.
-class PickerServices : public MainWindowServices {
- public:
-  MessageBoxes& Messages() override { return messages; }
-  void OpenLatitudePicker(frmMain& window) override {
-    picker.Open(&window, [&window](float latitude) { window.ApplyPickedLatitude(latitude); });
-  }
-  testing::ModalMessages messages;
-  LatitudePicker picker;
-};
-
 chart::ChartResult ReadingAtJ2000() {
   chart::BirthDetails d;
   d.DayText = "1";
@@ -165,8 +154,13 @@ class SkyTest : public QObject {
   }
 
   void pickingALatitudeChangesTheAscendant() {
-    PickerServices services;
-    frmMain window(services);
+    // The real picker, opened as the program opens it.
+    testing::ModalMessages messages;
+    frmMain window(messages);
+    LatitudePicker picker;
+    connect(&window, &frmMain::latitudePickerRequested, &window, [&] {
+      picker.Open(&window, [&window](float latitude) { window.ApplyPickedLatitude(latitude); });
+    });
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     window.findChild<QLineEdit*>(QStringLiteral("Text2"))->setText(QStringLiteral("1"));
@@ -176,13 +170,13 @@ class SkyTest : public QObject {
 
     // Press and release on the map at 33.75 degrees south (y = 1395 + 600 twips = 133 px).
     QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("Command5")), Qt::LeftButton);
-    LatitudeMap* map = services.picker.Window()->Picture1;
+    LatitudeMap* map = picker.Window()->Picture1;
     QTest::mouseMove(map, QPoint(100, 100));
     QTest::mousePress(map, Qt::LeftButton, {}, QPoint(100, 100));
     QTest::mouseMove(map, QPoint(100, 133));
-    QCOMPARE(services.picker.Window()->Label1->text(), QStringLiteral("-34 \u00B0"));
+    QCOMPARE(picker.Window()->Label1->text(), QStringLiteral("-34 \u00B0"));
     QTest::mouseRelease(map, Qt::LeftButton, {}, QPoint(100, 133));
-    QTRY_VERIFY(!services.picker.Window());
+    QTRY_VERIFY(!picker.Window());
     QCOMPARE(window.findChild<QLabel*>(QStringLiteral("Label32"))->text(),
              QStringLiteral("34\u00B0S"));
     QCOMPARE(window.Details().Latitude, -33.75);
@@ -191,20 +185,20 @@ class SkyTest : public QObject {
 
     // Closing without pointing keeps the picker's last value: the same latitude again.
     QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("Command5")), Qt::LeftButton);
-    QTest::keyClick(services.picker.Window(), Qt::Key_Escape);  // Esc does nothing here
-    QVERIFY(services.picker.Window()->isVisible());
-    services.picker.Window()->close();
-    QTRY_VERIFY(!services.picker.Window());
+    QTest::keyClick(picker.Window(), Qt::Key_Escape);  // Esc does nothing here
+    QVERIFY(picker.Window()->isVisible());
+    picker.Window()->close();
+    QTRY_VERIFY(!picker.Window());
     QCOMPARE(window.findChild<QLabel*>(QStringLiteral("Label32"))->text(),
              QStringLiteral("34\u00B0S"));
 
     // Pointing, then closing with the close box, takes the last latitude pointed at.
     QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("Command5")), Qt::LeftButton);
-    LatitudeMap* again = services.picker.Window()->Picture1;
+    LatitudeMap* again = picker.Window()->Picture1;
     PointAt(again, 57);
-    QCOMPARE(services.picker.Window()->Label1->text(), QStringLiteral("30 \u00B0"));
-    services.picker.Window()->close();
-    QTRY_VERIFY(!services.picker.Window());
+    QCOMPARE(picker.Window()->Label1->text(), QStringLiteral("30 \u00B0"));
+    picker.Window()->close();
+    QTRY_VERIFY(!picker.Window());
     QCOMPARE(window.findChild<QLabel*>(QStringLiteral("Label32"))->text(),
              QStringLiteral("30\u00B0N"));
   }

@@ -9,7 +9,8 @@
 #include <functional>
 #include <memory>
 
-#include "support/message_services.h"
+#include "support/modal_messages.h"
+#include "support/program_seams.h"
 #include "ui/help/frmAbout.h"
 #include "ui/help/frmCredits.h"
 #include "ui/help/frmHselect.h"
@@ -31,23 +32,9 @@ using namespace velmorix;
 
 namespace {
 
-using Services = testing::MessageServices;
-
-class NoBrowser : public ui::WebBrowser {
- public:
-  bool Available() override { return false; }
-  void Open(const QString&, std::function<void(bool)> done) override { done(false); }
-};
-
-class NoSystemInfo : public ui::SystemInfo {
- public:
-  bool Start() override { return false; }
-};
-
-class NoPrinter : public ui::Printing {
- public:
-  bool ChoosePrinter(QWidget*, QPrinter&, bool) override { return false; }
-};
+using testing::NoBrowser;
+using testing::NoPrinter;
+using testing::NoSystemInfo;
 
 // A property of a window on the X server, as xprop prints it.
 QString Property(QWidget* window, const char* name) {
@@ -112,28 +99,27 @@ struct EveryWindow {
          "latitude.html"},
         {summary.Window(), "John Smith ", "summary.html"},
         {viewer.Window(), "The meaning of the Number 7...", "documents.html"},
-        {new ui::frmAbout(browser, systemInfo, services.messages, &main), "About Velmorix",
-         "about.html"},
+        {new ui::frmAbout(browser, systemInfo, messages, &main), "About Velmorix", "about.html"},
         {help.Window(), "Velmorix Help", "index.html"},
         {new ui::frmMAInfo(&main), " ", "results.html"},
         {new ui::frmGInfo(&main), " ", "results.html"},
         {new ui::frmDayInfo(&main), " ", "results.html"},
-        {new ui::frmHselect({}, browser, systemInfo, services.messages, &main), " ", "about.html"},
+        {new ui::frmHselect({}, browser, systemInfo, messages, &main), " ", "about.html"},
         {new ui::frmCredits(&main), " ", "about.html"},
     };
     // The solar system's caption is its moment, as it shows it.
     windows[2].caption = windows[2].window->windowTitle();
   }
 
-  Services services;
-  ui::frmMain main{services};
+  testing::ModalMessages messages;
+  ui::frmMain main{messages};
   NoBrowser browser;
   NoSystemInfo systemInfo;
   NoPrinter printer;
   float yDegree = 0.0F;
   const QString documents = QStringLiteral(VELMORIX_DOCUMENT_DIR);
-  ui::DocumentViewer viewer{services.messages, documents};
-  ui::SummaryPresenter summary{services.messages, printer, documents};
+  ui::DocumentViewer viewer{messages, documents};
+  ui::SummaryPresenter summary{messages, printer, documents};
   chart::SummaryInputs reading;
   ui::HelpViewer help{documents};
   std::vector<Shown> windows;
@@ -178,8 +164,8 @@ class WindowsDesktopTest : public QObject {
 
   // What the window manager lets a person do with a window (openbox lists it on the window).
   void popupsAreFixedAndTheMainWindowCannotBeMaximised() {
-    Services services;
-    ui::frmMain window(services);
+    testing::ModalMessages messages;
+    ui::frmMain window(messages);
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
     QTRY_VERIFY(Property(&window, "_NET_WM_ALLOWED_ACTIONS").contains("_NET_WM_ACTION_CLOSE"));

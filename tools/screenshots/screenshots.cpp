@@ -13,6 +13,7 @@
 #include <QTest>
 #include <cstdio>
 
+#include "app/application.h"
 #include "app/frmSelectName.h"
 #include "app/frmSplash.h"
 #include "app/saved_names.h"
@@ -84,27 +85,6 @@ class NoPrinting : public velmorix::ui::Printing {
   bool ChoosePrinter(QWidget*, QPrinter&, bool) override { return false; }
 };
 
-class Services : public velmorix::ui::MainWindowServices {
- public:
-  explicit Services(const QString& folder)
-      : messages_(folder),
-        viewer_(messages_, velmorix::ui::DocumentFolder()),
-        summary_(messages_, printing_, velmorix::ui::DocumentFolder()) {}
-  MessageBoxes& Messages() override { return messages_; }
-  void OpenNumberDocument(frmMain& window, int number, int mode) override {
-    viewer_.OpenNumberDocument(&window, number, mode);
-  }
-  void OpenSummary(frmMain& window) override { summary_.Show(&window, window.SummaryInputs()); }
-  velmorix::ui::DocumentViewer& Viewer() { return viewer_; }
-  velmorix::ui::SummaryPresenter& Summary() { return summary_; }
-
- private:
-  PhotographedMessages messages_;
-  NoPrinting printing_;
-  velmorix::ui::DocumentViewer viewer_;
-  velmorix::ui::SummaryPresenter summary_;
-};
-
 void Save(QWidget* widget, const QString& path) {
   QTest::qWait(150);
   if (!widget->grab().save(path)) {
@@ -136,8 +116,19 @@ int main(int argc, char** argv) {
   const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("screenshots");
   QDir().mkpath(folder);
 
-  Services services(folder);
-  frmMain window(services);
+  // The program as it runs, over seams that draw instead of waiting for a person.
+  PhotographedMessages messages(folder);
+  NoPrinting printing;
+  MemoryStore store;
+  for (const char* name : {"carla", "Bob", "adam", "Ann Lee"}) {
+    store.pairs.emplace_back(QString::fromLatin1(name),
+                             QByteArray("05/03/1975  9:05 \x0e\x03\x38"));
+  }
+  NoBrowser browser;
+  NoSystemInfo systemInfo;
+  velmorix::app::Application program({messages, printing, store, browser, systemInfo},
+                                     velmorix::ui::DocumentFolder());
+  frmMain& window = program.Window();
   window.show();
   if (!QTest::qWaitForWindowExposed(&window)) {
     std::fprintf(stderr, "the window did not appear\n");
@@ -162,15 +153,15 @@ int main(int argc, char** argv) {
 
   // The viewer on green (a name number) and on dark blue (the life path), and the summary.
   QTest::mouseClick(window.findChild<QLineEdit*>(QStringLiteral("Text3")), Qt::LeftButton);
-  Save(services.Viewer().Window(), folder + QStringLiteral("/viewer-green.png"));
-  services.Viewer().Window()->close();
+  Save(program.Viewer().Window(), folder + QStringLiteral("/viewer-green.png"));
+  program.Viewer().Window()->close();
   QTest::qWait(100);
   QTest::mouseClick(window.findChild<QLineEdit*>(QStringLiteral("Text14")), Qt::LeftButton);
-  Save(services.Viewer().Window(), folder + QStringLiteral("/viewer-blue.png"));
-  services.Viewer().Window()->close();
+  Save(program.Viewer().Window(), folder + QStringLiteral("/viewer-blue.png"));
+  program.Viewer().Window()->close();
   window.findChild<QPushButton*>(QStringLiteral("Command10"))->click();
-  Save(services.Summary().Window(), folder + QStringLiteral("/summary.png"));
-  services.Summary().Window()->close();
+  Save(program.Summary().Window(), folder + QStringLiteral("/summary.png"));
+  program.Summary().Window()->close();
   QTest::qWait(100);
 
   // The sky views.
@@ -207,24 +198,19 @@ int main(int argc, char** argv) {
     Save(&splash, folder + QStringLiteral("/splash.png"));
   }
   {
-    MemoryStore store;
-    for (const char* name : {"carla", "Bob", "adam", "Ann Lee"}) {
-      store.pairs.emplace_back(QString::fromLatin1(name),
-                               QByteArray("05/03/1975  9:05 \x0e\x03\x38"));
-    }
-    velmorix::app::SavedNames names(store);
-    velmorix::app::frmSelectName picker(names, services.Messages(), &window);
-    picker.show();
-    picker.List1->setCurrentRow(1);
-    Save(&picker, folder + QStringLiteral("/select-name.png"));
+    // "Select" with four saved people, the second one chosen.
+    window.findChild<QPushButton*>(QStringLiteral("Command6"))->click();
+    velmorix::app::frmSelectName* picker = program.SavedNamesPicker();
+    picker->List1->setCurrentRow(1);
+    Save(picker, folder + QStringLiteral("/select-name.png"));
+    picker->reject();
+    QTest::qWait(100);
   }
   {
-    NoBrowser browser;
-    NoSystemInfo systemInfo;
-    velmorix::ui::frmHselect chooser({}, browser, systemInfo, services.Messages(), &window);
+    velmorix::ui::frmHselect chooser({}, browser, systemInfo, messages, &window);
     chooser.show();
     Save(&chooser, folder + QStringLiteral("/help-chooser.png"));
-    velmorix::ui::frmAbout about(browser, systemInfo, services.Messages(), &window);
+    velmorix::ui::frmAbout about(browser, systemInfo, messages, &window);
     about.show();
     Save(&about, folder + QStringLiteral("/about.png"));
     velmorix::ui::frmCredits credits(&window);

@@ -28,17 +28,6 @@
 
 namespace velmorix::ui {
 
-void MainWindowServices::OpenNumberDocument(frmMain&, int, int) {}
-void MainWindowServices::OpenSignDocument(frmMain&, const QString&) {}
-void MainWindowServices::OpenDecanDocument(frmMain&, int, int) {}
-void MainWindowServices::OpenLatitudePicker(frmMain&) {}
-void MainWindowServices::OpenPlanetSigns(frmMain&) {}
-void MainWindowServices::OpenHelpChooser(frmMain&) {}
-void MainWindowServices::OpenSummary(frmMain&) {}
-void MainWindowServices::SelectSavedName(frmMain&) {}
-void MainWindowServices::SaveName(frmMain&) {}
-void MainWindowServices::OpenHelp(const QString&) {}
-
 FocusSelectLineEdit::FocusSelectLineEdit(int selectLength, QWidget* parent)
     : QLineEdit(parent), selectLength_(selectLength) {}
 
@@ -189,8 +178,7 @@ MessageBoxes::Icon IconOf(chart::MessageIcon icon) {
 
 }  // namespace
 
-frmMain::frmMain(MainWindowServices& services, QWidget* parent)
-    : QWidget(parent), services_(services) {
+frmMain::frmMain(MessageBoxes& messages, QWidget* parent) : QWidget(parent), messages_(messages) {
   setObjectName(QStringLiteral("frmMain"));
   setWindowTitle(QStringLiteral(" Velmorix"));
   SetHelpPage(this, QStringLiteral("main-window.html"));
@@ -520,12 +508,12 @@ void frmMain::ConnectEvents() {
   }
   connect(Command1, &QPushButton::clicked, this, &frmMain::CalculateChart);
   connect(Command2, &QPushButton::clicked, this, &frmMain::Clear);
-  connect(Command5, &QPushButton::clicked, this, [this] { services_.OpenLatitudePicker(*this); });
-  connect(Command6, &QPushButton::clicked, this, [this] { services_.SelectSavedName(*this); });
-  connect(Command7, &QPushButton::clicked, this, [this] { services_.SaveName(*this); });
-  connect(Command8, &QPushButton::clicked, this, [this] { services_.OpenPlanetSigns(*this); });
-  connect(Command9, &QPushButton::clicked, this, [this] { services_.OpenHelpChooser(*this); });
-  connect(Command10, &QPushButton::clicked, this, [this] { services_.OpenSummary(*this); });
+  connect(Command5, &QPushButton::clicked, this, &frmMain::latitudePickerRequested);
+  connect(Command6, &QPushButton::clicked, this, &frmMain::savedNameSelectionRequested);
+  connect(Command7, &QPushButton::clicked, this, &frmMain::saveNameRequested);
+  connect(Command8, &QPushButton::clicked, this, &frmMain::planetSignsRequested);
+  connect(Command9, &QPushButton::clicked, this, &frmMain::helpChooserRequested);
+  connect(Command10, &QPushButton::clicked, this, &frmMain::summaryRequested);
 
   connect(VScroll2, &QScrollBar::valueChanged, this, &frmMain::ZoneChanged);
   connect(VScroll1, &QScrollBar::valueChanged, this, &frmMain::LmtChanged);
@@ -612,13 +600,13 @@ void frmMain::ConnectEvents() {
   for (ClickLabel* sign : {Label9, Label31}) {
     connect(sign, &ClickLabel::clicked, this, [this, sign] {
       if (!sign->text().isEmpty())
-        services_.OpenSignDocument(*this, sign->text());
+        emit signDocumentRequested(sign->text());
     });
   }
   for (ClickLabel* decan : {Label25, Picture1}) {
     connect(decan, &ClickLabel::clicked, this, [this] {
       if (!Label25->text().isEmpty())
-        services_.OpenDecanDocument(*this, result_.DecanIndex, 0);
+        emit decanDocumentRequested(result_.DecanIndex, 0);
     });
   }
 }
@@ -689,7 +677,7 @@ std::optional<chart::Message> frmMain::CalculateChart() {
   Text1->setFocus();
   const chart::CalculationOutcome outcome = chart::CalculateChart(Details(), result_);
   if (outcome.message) {
-    services_.Messages().Show(this, Text(outcome.message->text), IconOf(outcome.message->icon));
+    messages_.Show(this, Text(outcome.message->text), IconOf(outcome.message->icon));
     switch (outcome.message->focus) {
       case chart::FocusTarget::Text2:
         Text2->setFocus();
@@ -972,7 +960,7 @@ void frmMain::TimeBoxLeft() {
 void frmMain::NumberBoxClicked(QLineEdit* box, int mode) {
   const double number = std::nearbyint(chart::LeadingNumber(box->text().toStdString()));
   if (number > 0) {
-    services_.OpenNumberDocument(*this, static_cast<int>(number), mode);
+    emit numberDocumentRequested(static_cast<int>(number), mode);
   }
 }
 

@@ -24,29 +24,6 @@ namespace velmorix::ui {
 
 class ClickLabel;
 class MessageBoxes;
-class frmMain;
-
-// What the main window asks of the rest of the program: message boxes and the windows it
-// opens. Each opener does nothing until its window exists.
-class MainWindowServices {
- public:
-  virtual ~MainWindowServices() = default;
-  virtual MessageBoxes& Messages() = 0;
-  // Documents: a number above 0 (mode 1 for the life path), a sign in capitals, a decan.
-  virtual void OpenNumberDocument(frmMain& window, int number, int mode);
-  virtual void OpenSignDocument(frmMain& window, const QString& sign);
-  virtual void OpenDecanDocument(frmMain& window, int decanIndex, int mode);
-  // The latitude picker answers with frmMain::ApplyPickedLatitude.
-  virtual void OpenLatitudePicker(frmMain& window);
-  // The planet-signs window answers with frmMain::PlanetSignsClosed.
-  virtual void OpenPlanetSigns(frmMain& window);
-  virtual void OpenHelpChooser(frmMain& window);
-  virtual void OpenSummary(frmMain& window);
-  virtual void SelectSavedName(frmMain& window);
-  // The help page of a window, by its file name.
-  virtual void OpenHelp(const QString& page);
-  virtual void SaveName(frmMain& window);
-};
 
 // A text box that selects its first characters when it takes the focus.
 class FocusSelectLineEdit : public QLineEdit {
@@ -64,7 +41,9 @@ class FocusSelectLineEdit : public QLineEdit {
 class frmMain : public QWidget {
   Q_OBJECT
  public:
-  explicit frmMain(MainWindowServices& services, QWidget* parent = nullptr);
+  // The window shows the messages of its calculations itself; everything else it asks of
+  // the program through its signals.
+  explicit frmMain(MessageBoxes& messages, QWidget* parent = nullptr);
 
   // The calculation as Calculate runs it: reads the inputs, shows the one message and
   // every result. Returns the message shown, if any.
@@ -85,6 +64,20 @@ class frmMain : public QWidget {
   // What the summary report shows, as the window holds it now.
   chart::SummaryInputs SummaryInputs() const;
   const chart::ChartResult& Result() const { return result_; }
+
+ signals:
+  // Documents: a number above 0 (mode 1 for the life path), a sign in capitals, a decan.
+  void numberDocumentRequested(int number, int mode);
+  void signDocumentRequested(const QString& sign);
+  void decanDocumentRequested(int decanIndex, int mode);
+  // Answered with ApplyPickedLatitude when the picker closes.
+  void latitudePickerRequested();
+  // Answered with PlanetSignsClosed when the window closes.
+  void planetSignsRequested();
+  void helpChooserRequested();
+  void summaryRequested();
+  void saveNameRequested();
+  void savedNameSelectionRequested();
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;
@@ -129,7 +122,7 @@ class frmMain : public QWidget {
   void ShowValuePopup(const chart::PopupText& text);
   void ShowNote(const std::string& note);
 
-  MainWindowServices& services_;
+  MessageBoxes& messages_;
   chart::ChartResult result_;
   std::int16_t zoneOffset_ = 0;
   std::int16_t lmtCorrection_ = 0;

@@ -1,0 +1,42 @@
+// The program's platform seams as the tests give them: message boxes that block until
+// answered, no printer, web browser or system-information tool, and the store they name.
+#pragma once
+
+#include <functional>
+
+#include "app/application.h"
+#include "support/modal_messages.h"
+#include "ui/help/web_pages.h"
+#include "ui/platform/printing.h"
+
+namespace velmorix::testing {
+
+class NoBrowser : public ui::WebBrowser {
+ public:
+  bool Available() override { return false; }
+  void Open(const QString&, std::function<void(bool)> done) override { done(false); }
+};
+
+class NoSystemInfo : public ui::SystemInfo {
+ public:
+  bool Start() override { return false; }
+};
+
+// The printer dialog is cancelled.
+class NoPrinter : public ui::Printing {
+ public:
+  bool ChoosePrinter(QWidget*, QPrinter&, bool) override { return false; }
+};
+
+struct ProgramSeams {
+  explicit ProgramSeams(app::SettingsStore& settings) : store(settings) {}
+  app::Seams Seams() { return {messages, printer, store, browser, systemInfo}; }
+
+  ModalMessages messages;
+  NoPrinter printer;
+  NoBrowser browser;
+  NoSystemInfo systemInfo;
+  app::SettingsStore& store;
+};
+
+}  // namespace velmorix::testing
