@@ -18,8 +18,12 @@ void RunProgram(benchmark::State& state, const std::string& program) {
   }
 }
 
-void BM_StartVelmorix(benchmark::State& state) { RunProgram(state, VELMORIX_PROGRAM); }
-void BM_StartEmptyQtWindow(benchmark::State& state) { RunProgram(state, EMPTY_WINDOW_PROGRAM); }
+void BM_StartVelmorix(benchmark::State& state) {
+  RunProgram(state, VELMORIX_PROGRAM);
+}
+void BM_StartEmptyQtWindow(benchmark::State& state) {
+  RunProgram(state, EMPTY_WINDOW_PROGRAM);
+}
 
 BENCHMARK(BM_StartVelmorix)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 BENCHMARK(BM_StartEmptyQtWindow)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();

@@ -22,7 +22,7 @@ MAY_INCLUDE = {
     "chart": {"text", "astronomy", "tables", "richtext/rtf_escape"},
     "cli": ENGINE | {"velmorix/version"},
     "ui/platform": ENGINE,
-    "ui": ENGINE | {"richtext", "ui/platform"},
+    "ui": ENGINE | {"richtext", "ui/platform", "velmorix/version"},
     "app": ENGINE | {"richtext", "ui", "velmorix/version"},
 }
 # Parts built without Qt.

@@ -109,11 +109,11 @@ TEST(ReadingJson, FloatsCarrySeventeenDigitsAndPercentagesAreWidened) {
                 outcome.ascendant->longitude, outcome.ascendant->sign);
   EXPECT_NE(json.find(expected), std::string::npos) << json;
   EXPECT_NE(json.find(R"("AscendantSign": 0,)"), std::string::npos);
-  EXPECT_TRUE(json.ends_with("\"Birthday\": {\"DayTitle\": " +
-                             JsonString(tables::DayTitle(22, 11)) + ", \"DayStrengths\": " +
-                             JsonString(tables::DayStrengths(22, 11)) + ", \"DayWeaknesses\": " +
-                             JsonString(tables::DayWeaknesses(22, 11)) + ", \"DayMeditation\": " +
-                             JsonString(tables::DayMeditation(22, 11)) + "}}\n"))
+  EXPECT_TRUE(
+      json.ends_with("\"Birthday\": {\"DayTitle\": " + JsonString(tables::DayTitle(22, 11)) +
+                     ", \"DayStrengths\": " + JsonString(tables::DayStrengths(22, 11)) +
+                     ", \"DayWeaknesses\": " + JsonString(tables::DayWeaknesses(22, 11)) +
+                     ", \"DayMeditation\": " + JsonString(tables::DayMeditation(22, 11)) + "}}\n"))
       << json;
 }
 
@@ -131,8 +131,7 @@ TEST(ReadingText, ShowsTheReadingAndItsMessage) {
   const std::string text = ReadingText(o.details, r, outcome);
   for (const std::string_view part :
        {"Message: Please use 24-hour format (i.e. 13:15), not AM/PM format...",
-        "Velmorix reading for John Smith", "Name number:        8 (compound 17)",
-        "~ The Day of ",
+        "Velmorix reading for John Smith", "Name number:        8 (compound 17)", "~ The Day of ",
         "Life path number:   7 (compound 43)", "Major Arcana:       The Fool",
         "Sun sign:", "Moon NN in", "Primary element:"}) {
     EXPECT_NE(text.find(part), std::string::npos) << part << "\n" << text;

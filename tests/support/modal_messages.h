@@ -23,7 +23,8 @@ class ModalMessages : public ui::MessageBoxes {
 
   void Show(QWidget*, const QString& text, Icon icon, const QString& title) override {
     shown.push_back({text, icon, title});
-    if (whileShown) whileShown();
+    if (whileShown)
+      whileShown();
     QEventLoop box;
     QTimer::singleShot(answerAfterMs, &box, &QEventLoop::quit);
     box.exec();

@@ -24,7 +24,8 @@ int main(int argc, char** argv) {
     painter.setRenderHint(QPainter::Antialiasing);
     renderer.render(&painter);
     painter.end();
-    const QString path = QString::fromLocal8Bit(argv[2]) + QStringLiteral("/velmorix-%1.png").arg(size);
+    const QString path =
+        QString::fromLocal8Bit(argv[2]) + QStringLiteral("/velmorix-%1.png").arg(size);
     if (!image.save(path)) {
       std::fprintf(stderr, "%s: cannot write\n", qPrintable(path));
       return 1;

@@ -11,6 +11,7 @@
 #include "ui/help/web_pages.h"
 #include "ui/platform/help_key.h"
 #include "ui/platform/look.h"
+#include "velmorix/version.h"
 
 namespace velmorix::ui {
 
@@ -61,7 +62,9 @@ frmAbout::frmAbout(WebBrowser& browser, SystemInfo& systemInfo, MessageBoxes& me
   picIcon->setAccessibleName(QStringLiteral("Velmorix icon"));
 
   auto* lblTitle = AddText(this, "lblTitle", QStringLiteral("Velmorix"), Tahoma(14, true));
-  auto* lblVersion = AddText(this, "lblVersion", QStringLiteral("1.01"), Tahoma(8.25));
+  auto* lblVersion = AddText(
+      this, "lblVersion",
+      QString::fromLatin1(kVersion.data(), static_cast<qsizetype>(kVersion.size())), Tahoma(8.25));
   auto* label2 = AddLink(this, "Label2", productPage);
 
   auto* image1 = new ClickLabel(this);

@@ -225,12 +225,9 @@ void frmLatitudeSelect::keyPressEvent(QKeyEvent* event) {
 
 void LatitudePicker::Open(QWidget* owner, std::function<void(float)> done) {
   window_ = new frmLatitudeSelect(yDegree_, owner);
-  QObject::connect(window_, &QDialog::finished, window_, [this, done = std::move(done)] {
-    frmLatitudeSelect* closed = window_;
-    window_ = nullptr;
-    closed->deleteLater();
-    done(yDegree_);
-  });
+  window_->setAttribute(Qt::WA_DeleteOnClose);  // closed by a pick or the close box
+  QObject::connect(window_, &QDialog::finished, window_,
+                   [this, done = std::move(done)] { done(yDegree_); });
   window_->open();
 }
 

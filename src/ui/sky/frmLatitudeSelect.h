@@ -3,6 +3,7 @@
 
 #include <QDialog>
 #include <QLabel>
+#include <QPointer>
 #include <functional>
 #include <optional>
 
@@ -71,11 +72,12 @@ class LatitudePicker {
   // When the picker closes, however it closes, done gets the latitude.
   void Open(QWidget* owner, std::function<void(float)> done);
   float yDegree() const { return yDegree_; }
+  // The picker while it is open.
   frmLatitudeSelect* Window() const { return window_; }
 
  private:
   float yDegree_ = 0.0F;
-  frmLatitudeSelect* window_ = nullptr;
+  QPointer<frmLatitudeSelect> window_;
 };
 
 }  // namespace velmorix::ui
