@@ -416,6 +416,30 @@ class MainWindowTest : public QObject {
     }
   }
 
+  // What "Summary" hands to the report, field by field, as the window holds it after a
+  // reading: each number from its own box, the ascendant from its own caption.
+  void theSummaryGetsWhatTheWindowShows() {
+    Get<QScrollBar>("VScroll2")->setValue(11);  // GMT +02
+    Enter(QStringLiteral("John Smith"), QStringLiteral("22"), 11, QStringLiteral("1972"),
+          QStringLiteral("11:45"));
+    window_->ApplyPickedLatitude(51.46875F);  // after the date, whose edits reset it
+    const chart::SummaryInputs in = window_->SummaryInputs();
+    QCOMPARE(in.name, std::string("John Smith"));
+    QCOMPARE(in.birthDay, 22);
+    QCOMPARE(in.birthMonth, 11);
+    QCOMPARE(in.decanIndex, 32);  // the Scorpio-Sagittarius cusp
+    QCOMPARE(in.ascendant, std::string("ARIES"));
+    QCOMPARE(in.nameRoot, std::string("8"));
+    QCOMPARE(in.nameCompound, std::string("17"));
+    QCOMPARE(in.birthRoot, std::string("4"));
+    QCOMPARE(in.birthCompound, std::string("22"));
+    QCOMPARE(in.lifePathRoot, std::string("7"));
+    QCOMPARE(in.lifePathCompound, std::string("43"));
+    QCOMPARE(in.arcanaIndex, 0);
+    QVERIFY(QString::fromStdString(in.primaryModalityText).startsWith("You have a very dynamic"));
+    QVERIFY(QString::fromStdString(in.primaryElementText).startsWith("You have much fire"));
+  }
+
   void emptyingTheNameEmptiesItsNumbersAndDisablesSummary() {
     Enter(QStringLiteral("John Smith"), QStringLiteral("22"), 11, QStringLiteral("1972"),
           QString());
