@@ -446,7 +446,8 @@ class DesktopTest(unittest.TestCase):
     def open_picker(self):
         p = self.program
         p.press("Select a saved name")
-        picker = wait_for(lambda: p.window("Saved names"))
+        # The window can take a while under the sanitizers on a busy machine.
+        picker = wait_for(lambda: p.window("Saved names"), 30)
         self.assertIsNotNone(picker)
         return picker
 
