@@ -16,7 +16,7 @@ ENGINE = {"text", "astronomy", "tables", "chart", "velmorix/content"}
 MAY_INCLUDE = {
     "text": set(),
     "richtext/rtf_escape": {"text"},
-    "richtext/rtf_reader": set(),
+    "richtext/rtf_reader": {"text"},
     "astronomy": set(),
     "tables": {"velmorix/content"},
     "chart": {"text", "astronomy", "tables", "richtext/rtf_escape"},

@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QScreen>
 
+#include "ui/platform/colours.h"
 #include "ui/platform/look.h"
 #include "velmorix/version.h"
 
@@ -13,7 +14,7 @@ frmSplash::frmSplash(QWidget* parent) : QDialog(parent) {
   setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
   setAccessibleName(tr("Velmorix is starting"));
   QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, ui::FromBgr(0x808080));
+  palette.setColor(QPalette::Window, ui::colours::kSplashBack);
   palette.setColor(QPalette::WindowText, Qt::white);
   setPalette(palette);
   setAutoFillBackground(true);

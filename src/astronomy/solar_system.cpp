@@ -130,8 +130,8 @@ double AnomalyWarp(double meanAngle, double perihelionAngle, double shape) {
   return v + D * k - D / k + perihelionAngle;
 }
 
-double OrbitAngle(const BodyRecord& body, double t) {
-  return AnomalyWarp(body.EpochAngle - t / body.Period * 360.0, body.PerihelionAngle,
+double OrbitAngle(const BodyRecord& body, double tDays) {
+  return AnomalyWarp(body.EpochAngle - tDays / body.Period * 360.0, body.PerihelionAngle,
                      body.OrbitShape);
 }
 
@@ -145,9 +145,9 @@ double OrbitPointY(double angle, double radius, double shape, double perihelionA
          DistortionY(angle, radius, shape, perihelionAngle);
 }
 
-PlanePoint BodyPosition(const BodyRecord& body, double t) {
+PlanePoint BodyPosition(const BodyRecord& body, double tDays) {
   // As OrbitPointX and OrbitPointY, with the perihelion shift worked out beforehand.
-  const double theta = OrbitAngle(body, t);
+  const double theta = OrbitAngle(body, tDays);
   const double R = body.OrbitRadius;
   return {R * std::sin(theta * DegToRad) + body.PerihelionShiftX -
               DistortionX(theta, R, body.OrbitShape, body.PerihelionAngle) + body.CentreOffsetX,
@@ -155,12 +155,12 @@ PlanePoint BodyPosition(const BodyRecord& body, double t) {
               DistortionY(theta, R, body.OrbitShape, body.PerihelionAngle) + body.CentreOffsetY};
 }
 
-PlanePoint MoonPosition(const SolarSystemModel& model, double t) {
-  return MoonPosition(model, BodyPosition(model.BodyTable[kEarth], t), t);
+PlanePoint MoonPosition(const SolarSystemModel& model, double tDays) {
+  return MoonPosition(model, BodyPosition(model.BodyTable[kEarth], tDays), tDays);
 }
 
-PlanePoint MoonPosition(const SolarSystemModel& model, PlanePoint earth, double t) {
-  const PlanePoint aroundEarth = BodyPosition(model.MoonRecord, t);
+PlanePoint MoonPosition(const SolarSystemModel& model, PlanePoint earth, double tDays) {
+  const PlanePoint aroundEarth = BodyPosition(model.MoonRecord, tDays);
   return {earth.x + aroundEarth.x, earth.y + aroundEarth.y};
 }
 
@@ -199,14 +199,14 @@ double BodySignPosition(const SolarSystemModel& model, PlanePoint earth, PlanePo
 }
 
 std::array<int, 9> BodySignsAt(const SolarSystemModel& model, const DateTime& universalTime) {
-  const double t = ModelTime(universalTime);
-  const PlanePoint earth = BodyPosition(model.BodyTable[kEarth], t);
+  const double tDays = ModelTime(universalTime);
+  const PlanePoint earth = BodyPosition(model.BodyTable[kEarth], tDays);
   std::array<int, 9> signs{};
   for (int k = 1; k <= kPlanetCount; ++k) {
     signs[k - 1] =
-        SignOfPosition(BodySignPosition(model, earth, BodyPosition(model.BodyTable[k], t)));
+        SignOfPosition(BodySignPosition(model, earth, BodyPosition(model.BodyTable[k], tDays)));
   }
-  signs[8] = SignOfPosition(BodySignPosition(model, earth, MoonPosition(model, earth, t)));
+  signs[8] = SignOfPosition(BodySignPosition(model, earth, MoonPosition(model, earth, tDays)));
   return signs;
 }
 

@@ -48,19 +48,19 @@ SolarSystemModel InitialiseSolarSystem();
 // The model built once, on first use.
 const SolarSystemModel& SolarSystem();
 
-// Model time: days from 1 January 2000 00:00 Universal Time.
+// Model time in days from 1 January 2000 00:00 Universal Time (tDays in the functions below).
 double ModelTime(const DateTime& universalTime);
 
 // The mean angle warped away from 180 degrees relative to the perihelion angle; not
 // normalised.
 double AnomalyWarp(double meanAngle, double perihelionAngle, double shape);
-double OrbitAngle(const BodyRecord& body, double t);
+double OrbitAngle(const BodyRecord& body, double tDays);
 double OrbitPointX(double angle, double radius, double shape, double perihelionAngle);
 double OrbitPointY(double angle, double radius, double shape, double perihelionAngle);
-PlanePoint BodyPosition(const BodyRecord& body, double t);
-PlanePoint MoonPosition(const SolarSystemModel& model, double t);
-// The same, from the Earth's position at t.
-PlanePoint MoonPosition(const SolarSystemModel& model, PlanePoint earth, double t);
+PlanePoint BodyPosition(const BodyRecord& body, double tDays);
+PlanePoint MoonPosition(const SolarSystemModel& model, double tDays);
+// The same, from the Earth's position at tDays.
+PlanePoint MoonPosition(const SolarSystemModel& model, PlanePoint earth, double tDays);
 
 // Where the ray from the Earth through the body crosses the zodiac polygon, as a sign
 // position: side i gives 13 - i plus the fraction measured from the side's end vertex,

@@ -7,19 +7,20 @@
 
 #include "astronomy/angles.h"
 #include "astronomy/solar_system.h"
+#include "text/twips.h"
 
 namespace velmorix::chart {
 
 std::array<float, 10> ViewAngles(const astronomy::DateTime& universalTime) {
   const astronomy::SolarSystemModel& model = astronomy::SolarSystem();
-  const double t = astronomy::ModelTime(universalTime);
+  const double tDays = astronomy::ModelTime(universalTime);
   std::array<float, 10> angles{};
   for (int k = 1; k <= astronomy::kPlanetCount; ++k) {
-    angles[static_cast<std::size_t>(k)] =
-        static_cast<float>(astronomy::OrbitAngle(model.BodyTable[static_cast<std::size_t>(k)], t));
+    angles[static_cast<std::size_t>(k)] = static_cast<float>(
+        astronomy::OrbitAngle(model.BodyTable[static_cast<std::size_t>(k)], tDays));
   }
-  angles[0] = static_cast<float>(astronomy::OrbitAngle(model.BodyTable[astronomy::kEarth], t));
-  angles[9] = static_cast<float>(astronomy::OrbitAngle(model.MoonRecord, t));
+  angles[0] = static_cast<float>(astronomy::OrbitAngle(model.BodyTable[astronomy::kEarth], tDays));
+  angles[9] = static_cast<float>(astronomy::OrbitAngle(model.MoonRecord, tDays));
   return angles;
 }
 
@@ -60,7 +61,8 @@ float LatitudeFromMapY(double yTwips) {
 }
 
 double MapYOfLatitude(float latitude) {
-  return std::nearbyint((1395.0 - latitude / 90.0 * 1600.0) / 15.0) * 15.0;
+  return text::TwipsOfPixels(
+      std::nearbyint(text::PixelsOfTwips(1395.0 - latitude / 90.0 * 1600.0)));
 }
 
 std::string LatitudeText(float latitude) {

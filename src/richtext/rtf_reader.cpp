@@ -19,6 +19,8 @@
 #include <unordered_map>
 #include <vector>
 
+#include "text/twips.h"
+
 namespace velmorix::richtext {
 
 namespace {
@@ -240,7 +242,7 @@ bool IsLowSurrogate(char16_t u) {
 
 // Margins of a text block are in pixels of 1/96 inch; a twip is 1/1440 inch.
 qreal TwipsToPixels(int twips) {
-  return twips / 15.0;
+  return text::PixelsOfTwips(twips);
 }
 
 class Reader {

@@ -5,6 +5,7 @@
 
 #include "richtext/rtf_reader.h"
 #include "tables/number_tables.h"
+#include "ui/platform/colours.h"
 #include "ui/platform/help_key.h"
 #include "ui/platform/look.h"
 #include "ui/platform/message_boxes.h"
@@ -24,7 +25,8 @@ frmInterpret::frmInterpret(int mode, QWidget* owner) : QDialog(owner) {
   RichTextBox1->setAccessibleName(tr("Interpretation text"));
   RichTextBox1->document()->setDefaultFont(Tahoma(9.75));
   QPalette palette = RichTextBox1->palette();
-  palette.setColor(QPalette::Base, mode == 1 ? QColor(0, 0, 192) : QColor(0, 128, 64));
+  palette.setColor(QPalette::Base,
+                   mode == 1 ? colours::kLifePathDocumentBack : colours::kNumberDocumentBack);
   palette.setColor(QPalette::Text, Qt::white);
   RichTextBox1->setPalette(palette);
   resize(Twips(9150), Twips(5085));

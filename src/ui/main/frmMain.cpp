@@ -22,6 +22,7 @@
 #include "text/ascii.h"
 #include "ui/main/popups.h"
 #include "ui/platform/accessibility.h"
+#include "ui/platform/colours.h"
 #include "ui/platform/help_key.h"
 #include "ui/platform/look.h"
 #include "ui/platform/message_boxes.h"
@@ -86,14 +87,12 @@ class StepScrollBar : public QScrollBar {
 };
 
 // Colours of the window, written as the form designer writes them.
-const QColor kWindowBack = FromBgr(0xC000C0);
-const QColor kResultsBack = QColor(104, 0, 116);
-const QColor kSunPanelBack = QColor(78, 0, 96);
-const QColor kCaption = QColor(255, 226, 255);
-const QColor kValue = QColor(255, 255, 150);
-const QColor kLatitudeNormal = FromBgr(0x80FF80);
-const QColor kButtonEnabled = FromBgr(0xFFC0C0);
-const QColor kButtonDisabled = FromBgr(0xC0C0C0);
+using colours::kButtonDisabled;
+using colours::kButtonEnabled;
+using colours::kCaption;
+using colours::kResultsBack;
+using colours::kSunPanelBack;
+using colours::kValue;
 
 const QString kMonths[] = {QString(),
                            QStringLiteral("January"),
@@ -188,7 +187,7 @@ frmMain::frmMain(MessageBoxes& messages, QWidget* parent) : QWidget(parent), mes
   setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                  Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
                  Qt::WindowCloseButtonHint);
-  SetBack(this, kWindowBack);
+  SetBack(this, colours::kMainBack);
   setFont(Tahoma(8.25));
 
   Timer1 = new QTimer(this);
@@ -291,7 +290,7 @@ void frmMain::BuildInputArea() {
   VScroll1->setFocusPolicy(Qt::StrongFocus);
 
   Label32 = Place(new QLabel(this), "Label32", QStringLiteral("0\u00B0"), {520, 80, 52, 20},
-                  kLatitudeNormal, Tahoma(9.75, true), tr("Latitude of birth"));
+                  colours::kLatitude, Tahoma(9.75, true), tr("Latitude of birth"));
   Label32->setToolTip(tr("Latitude of birth"));
   Command5 =
       button("Command5", QStringLiteral(">"), {576, 78, 26, 24}, tr("Pick the latitude of birth"));
@@ -308,7 +307,7 @@ void frmMain::BuildResultsArea() {
                   QRect(16, 120, 430, 24).translated(Twips(50), Twips(60)), Qt::black, title,
                   QString(), Qt::AlignCenter);
   Label3 = Place(new ClickLabel(this), "Label3", QStringLiteral("~"), {16, 120, 430, 24},
-                 QColor(255, 240, 120), title, tr("Title of the birthday"), Qt::AlignCenter);
+                 colours::kDayTitle, title, tr("Title of the birthday"), Qt::AlignCenter);
 
   const QFont caption = Tahoma(8.25);
   const QFont value = Tahoma(8.25, true);
@@ -341,7 +340,7 @@ void frmMain::BuildResultsArea() {
   auto* shape1 = new QFrame(this);
   shape1->setObjectName(QStringLiteral("Shape1"));
   shape1->setGeometry(362, 148, 88, 136);
-  SetBack(shape1, QColor(60, 0, 70));
+  SetBack(shape1, colours::kCardFrame);
   Picture2 = new ClickLabel(this);
   Picture2->setObjectName(QStringLiteral("Picture2"));
   Picture2->setGeometry(366, 152, 80, 128);
@@ -479,7 +478,7 @@ void frmMain::BuildBars() {
     bar.element = d.element;
     bar.shadow = new QFrame(this);
     bar.shadow->setObjectName(QString::fromLatin1(d.shadowName));
-    SetBack(bar.shadow, FromBgr(0x404040));
+    SetBack(bar.shadow, colours::kBarShadow);
     bar.bar = new QFrame(this);
     bar.bar->setObjectName(QString::fromLatin1(d.barName));
     SetBack(bar.bar, FromBgr(d.colour));
@@ -901,11 +900,11 @@ void frmMain::SetLatitudeCaption(const QString& text) {
 
 void frmMain::StopBlink() {
   Timer1->stop();
-  SetTextColour(Label32, kLatitudeNormal);
+  SetTextColour(Label32, colours::kLatitude);
 }
 
 void frmMain::Blink() {
-  SetTextColour(Label32, blinkState_ ? QColor(Qt::white) : kLatitudeNormal);
+  SetTextColour(Label32, blinkState_ ? QColor(Qt::white) : colours::kLatitude);
   blinkState_ = !blinkState_;
 }
 

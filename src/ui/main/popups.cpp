@@ -3,6 +3,7 @@
 #include <QLabel>
 #include <QVBoxLayout>
 
+#include "ui/platform/colours.h"
 #include "ui/platform/help_key.h"
 #include "ui/platform/look.h"
 
@@ -56,11 +57,11 @@ QLabel* AddLabel(QDialog* dialog, QVBoxLayout* layout, const char* name, const Q
 
 frmMAInfo::frmMAInfo(QWidget* owner) : QDialog(owner) {
   setObjectName(QStringLiteral("frmMAInfo"));
-  SetUpPopup(this, QColor(0, 128, 0), tr("Explanation"));
+  SetUpPopup(this, colours::kPopupGreen, tr("Explanation"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(14, 12, 14, 14);
   title_ = AddLabel(this, layout, "Label1", QStringLiteral("?"), Tahoma(9.75, true, true),
-                    QColor(255, 255, 128), Qt::AlignHCenter);
+                    colours::kPaleYellow, Qt::AlignHCenter);
   body_ = AddLabel(this, layout, "Label4", QStringLiteral("-"), Tahoma(9, false, false), Qt::white,
                    Qt::AlignHCenter);
   setFixedWidth(Twips(5400));
@@ -76,7 +77,7 @@ void frmMAInfo::Show(const chart::PopupText& text) {
 
 frmGInfo::frmGInfo(QWidget* owner) : QDialog(owner) {
   setObjectName(QStringLiteral("frmGInfo"));
-  SetUpPopup(this, QColor(255, 255, 192), tr("Note"));
+  SetUpPopup(this, colours::kLightYellow, tr("Note"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(12, 10, 12, 12);
   QFont arial(QStringLiteral("Arial"));
@@ -93,7 +94,7 @@ void frmGInfo::Show(const QString& note) {
 
 frmDayInfo::frmDayInfo(QWidget* owner) : QDialog(owner) {
   setObjectName(QStringLiteral("frmDayInfo"));
-  SetUpPopup(this, QColor(0, 128, 0), tr("Birthday"));
+  SetUpPopup(this, colours::kPopupGreen, tr("Birthday"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(14, 12, 14, 14);
   // The headings are read with the texts below them ("Strengths: ..."), not on their own.
@@ -103,17 +104,17 @@ frmDayInfo::frmDayInfo(QWidget* owner) : QDialog(owner) {
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     label->setFocusPolicy(Qt::NoFocus);
   };
-  headingLabel("Label1", tr("Strengths"), QColor(255, 255, 128));
+  headingLabel("Label1", tr("Strengths"), colours::kPaleYellow);
   strengths_ = AddLabel(this, layout, "Label4", QStringLiteral("-"), Tahoma(9, true, false),
                         Qt::white, Qt::AlignHCenter);
   layout->addSpacing(6);
-  headingLabel("Label2", tr("Weaknesses"), QColor(255, 255, 128));
+  headingLabel("Label2", tr("Weaknesses"), colours::kPaleYellow);
   weaknesses_ = AddLabel(this, layout, "Label5", QStringLiteral("-"), Tahoma(9, true, false),
                          Qt::white, Qt::AlignHCenter);
   layout->addSpacing(6);
-  headingLabel("Label3", tr("Meditation"), QColor(255, 255, 192));
+  headingLabel("Label3", tr("Meditation"), colours::kLightYellow);
   meditation_ = AddLabel(this, layout, "Label6", QStringLiteral("-"), Tahoma(9, true, true),
-                         QColor(0, 255, 0), Qt::AlignHCenter);
+                         colours::kBrightGreen, Qt::AlignHCenter);
   setFixedWidth(Twips(5400));
 }
 

@@ -8,11 +8,13 @@
 #include <QPixmap>
 #include <QString>
 
+#include "text/twips.h"
+
 namespace velmorix::ui {
 
-// 15 twips make one pixel at 96 dots per inch; Qt scales pixels on other screens.
+// A measure of the forms in whole pixels.
 inline int Twips(double twips) {
-  return qRound(twips / 15.0);
+  return qRound(text::PixelsOfTwips(twips));
 }
 
 // A colour written &HBBGGRR.

@@ -7,7 +7,9 @@
 #include <algorithm>
 
 #include "chart/sky_layout.h"
+#include "text/twips.h"
 #include "ui/platform/accessibility.h"
+#include "ui/platform/colours.h"
 #include "ui/platform/help_key.h"
 #include "ui/platform/look.h"
 
@@ -15,7 +17,7 @@ namespace velmorix::ui {
 
 namespace {
 
-constexpr double kTwipsPerPixel = 15.0;
+using text::kTwipsPerPixel;
 constexpr int kEquatorRow = 93;  // 1395 twips
 
 // The map as a slider over the latitudes of its rows.
@@ -147,7 +149,7 @@ void LatitudeMap::paintEvent(QPaintEvent* event) {
   }
   if (band_) {
     painter.fillRect(QRect(0, band_->first, width(), band_->second - band_->first + 1),
-                     QColor(0, 0, 112));
+                     colours::kPickerBand);
   }
   if (hasFocus()) {
     painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
@@ -165,7 +167,7 @@ frmLatitudeSelect::frmLatitudeSelect(float& yDegree, QWidget* owner)
   setWindowModality(Qt::WindowModal);
   setAccessibleName(tr("Latitude of birth"));
   QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, QColor(0, 0, 192));
+  palette.setColor(QPalette::Window, colours::kPickerBack);
   setPalette(palette);
   setAutoFillBackground(true);
 
@@ -176,7 +178,7 @@ frmLatitudeSelect::frmLatitudeSelect(float& yDegree, QWidget* owner)
   Label1->setAlignment(Qt::AlignCenter);
   Label1->setFont(Tahoma(9.75, true));
   QPalette labelPalette = Label1->palette();
-  labelPalette.setColor(QPalette::WindowText, QColor(255, 255, 192));
+  labelPalette.setColor(QPalette::WindowText, colours::kLightYellow);
   Label1->setPalette(labelPalette);
   Label1->setGeometry(0, Picture1->height() + 2, Picture1->width(), 20);
   setFixedSize(Picture1->width(), Picture1->height() + 24);

@@ -6,6 +6,7 @@
 
 #include "astronomy/sun.h"
 #include "tables/sign_tables.h"
+#include "ui/platform/colours.h"
 #include "ui/platform/look.h"
 #include "ui/sky/frmSolarSystem.h"
 
@@ -44,7 +45,7 @@ frmPlanetSigns::frmPlanetSigns(const chart::ChartResult& result, HelpOpener help
   setAccessibleName(tr("Signs of the planets"));
   setFixedSize(Twips(5955), Twips(3195));
   QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, QColor(0, 0, 128));
+  palette.setColor(QPalette::Window, colours::kPlanetSignsBack);
   setPalette(palette);
   setAutoFillBackground(true);
 
@@ -77,13 +78,13 @@ frmPlanetSigns::frmPlanetSigns(const chart::ChartResult& result, HelpOpener help
     const int column = i < 6 ? 0 : 1;
     const int y = 12 + (i < 6 ? i : i - 6) * 30;
     const int x = 8 + column * 200;
-    Caption(this, row.bodyName, tr(row.label), {x, y, 70, 24}, body, QColor(255, 255, 192),
+    Caption(this, row.bodyName, tr(row.label), {x, y, 70, 24}, body, colours::kLightYellow,
             Qt::AlignRight);
-    Caption(this, row.inLabel, tr("in"), {x + 76, y, 20, 24}, tahoma, QColor(192, 192, 192),
+    Caption(this, row.inLabel, tr("in"), {x + 76, y, 20, 24}, tahoma, colours::kSilver,
             Qt::AlignLeft);
     auto* value = Caption(this, QStringLiteral("Label10_%1").arg(i).toLatin1().constData(),
                           row.sign >= 1 ? SignName(row.sign) : QStringLiteral("?"),
-                          {x + 98, y, 88, 24}, tahoma, QColor(255, 255, 0), Qt::AlignLeft);
+                          {x + 98, y, 88, 24}, tahoma, colours::kYellow, Qt::AlignLeft);
     value->setAccessibleName(tr("%1 in %2").arg(tr(row.label), value->text()));
   }
 

@@ -11,6 +11,8 @@
 #include <QVBoxLayout>
 #include <cmath>
 
+#include "text/twips.h"
+#include "ui/platform/colours.h"
 #include "ui/platform/look.h"
 
 namespace velmorix::ui {
@@ -53,10 +55,11 @@ void SolarSystemPicture::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   painter.fillRect(rect(), white_ ? Qt::white : Qt::black);
   painter.setRenderHint(QPainter::Antialiasing);
-  const QPointF ringCentre(layout_.centre.left / 15.0, layout_.centre.top / 15.0);
+  const QPointF ringCentre(text::PixelsOfTwips(layout_.centre.left),
+                           text::PixelsOfTwips(layout_.centre.top));
   for (int k = 1; k <= 9; ++k) {
     painter.setPen(QPen(FromBgr(kRingColours[k]), 1.2));
-    const double r = layout_.ringRadius[static_cast<std::size_t>(k)] / 15.0;
+    const double r = text::PixelsOfTwips(layout_.ringRadius[static_cast<std::size_t>(k)]);
     painter.drawEllipse(ringCentre, r, r);
   }
 }
@@ -74,7 +77,7 @@ frmSolarSystem::frmSolarSystem(const astronomy::DateTime& universalTime, HelpOpe
   setMinimumSize(Twips(8500), Twips(6900));
   QPalette palette = this->palette();
   palette.setColor(QPalette::Window, Qt::black);
-  palette.setColor(QPalette::WindowText, QColor(255, 255, 192));
+  palette.setColor(QPalette::WindowText, colours::kLightYellow);
   setPalette(palette);
   setAutoFillBackground(true);
 
@@ -102,7 +105,7 @@ frmSolarSystem::frmSolarSystem(const astronomy::DateTime& universalTime, HelpOpe
   Check2->setObjectName(QStringLiteral("Check2"));
   for (QCheckBox* box : {Check1, Check2}) {
     QPalette p = box->palette();
-    p.setColor(QPalette::WindowText, QColor(255, 255, 192));
+    p.setColor(QPalette::WindowText, colours::kLightYellow);
     box->setPalette(p);
   }
   Frame1 = new QGroupBox(tr("PLANETS"), this);
@@ -142,15 +145,16 @@ void frmSolarSystem::resizeEvent(QResizeEvent* event) {
 }
 
 void frmSolarSystem::Redraw() {
-  // The drawing works in whole twips: 15 to a logical pixel.
-  const int viewWidth = Picture1->width() * 15;
+  // The drawing works in whole twips.
+  const int viewWidth = static_cast<int>(text::TwipsOfPixels(Picture1->width()));
   // The window's height counts its title bar and borders, 390 twips as the viewer and the
   // summary count them, so the rings sit in the middle of the picture.
-  const int viewHeight = height() * 15 + 390 - 500;
+  const int viewHeight = static_cast<int>(text::TwipsOfPixels(height())) + 390 - 500;
   const chart::SolarSystemLayout layout = chart::LayOutSolarSystem(angles_, viewWidth, viewHeight);
   Picture1->SetLayout(layout, Check2->isChecked());
   for (std::size_t i = 0; i < Image1.size(); ++i) {
-    Image1[i]->move(qRound(layout.pictures[i].left / 15.0), qRound(layout.pictures[i].top / 15.0));
+    Image1[i]->move(qRound(text::PixelsOfTwips(layout.pictures[i].left)),
+                    qRound(text::PixelsOfTwips(layout.pictures[i].top)));
   }
 }
 
