@@ -177,6 +177,16 @@ class frmMain : public QWidget {
   QLineEdit* Text9;
   QLineEdit* Text11;
   QLabel* Label6;
+  // Headings that explain themselves.
+  ClickLabel* Label5;   // Sun Sign
+  ClickLabel* Label13;  // Ascendant Sign
+  ClickLabel* Label24;  // Sun Sign Modality
+  ClickLabel* Label30;  // Ascendant Sign Modality
+  ClickLabel* Label22;  // Sun Sign Element
+  ClickLabel* Label28;  // Ascendant Sign Element
+  ClickLabel* Label38;  // Primary Modality
+  ClickLabel* Label40;  // Primary Element
+  ClickLabel* Label8;   // Cautionary months
 
   // Sun panel.
   ClickLabel* Picture1;

@@ -10,6 +10,8 @@
 
 #include "text/twips.h"
 
+class QAbstractButton;
+
 namespace velmorix::ui {
 
 // A measure of the forms in whole pixels.
@@ -45,6 +47,11 @@ QFont Tahoma(double points, bool bold = false, bool italic = false);
 
 // A picture of content/pictures (compiled in) drawn at the given size in pixels.
 QPixmap Picture(const QString& fileName, QSize size);
+
+// The colour of a widget's text, of its background (which it then fills), of a button's face.
+void SetTextColour(QWidget* widget, const QColor& colour);
+void SetBack(QWidget* widget, const QColor& colour);
+void SetButtonBack(QAbstractButton* button, const QColor& colour);
 
 // A caption or picture that reports clicks, also from the keyboard (Space or Enter while it
 // has the focus, which Tab gives it).
