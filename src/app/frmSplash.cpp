@@ -32,12 +32,12 @@ frmSplash::frmSplash(QWidget* parent) : QDialog(parent) {
     l->setAccessibleName(text);
     return l;
   };
-  label("lblProductName", QStringLiteral("Velmorix"), 306, ui::Tahoma(16, true));
+  label("lblProductName", QStringLiteral("Velmorix"), 306, ui::Tahoma(16, ui::kBold));
   label("lblProduct", tr("Star Sign and Numerology calculator"), 334, ui::Tahoma(10));
   label("lblPlatform", tr("Linux desktops (X11 and Wayland)"), 358, ui::Tahoma(8.25));
   auto* version = label(
       "lblVersion", QString::fromLatin1(kVersion.data(), static_cast<qsizetype>(kVersion.size())),
-      310, ui::Tahoma(10, true));
+      310, ui::Tahoma(10, ui::kBold));
   version->setGeometry(360, 310, 104, 24);
   version->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   if (const QScreen* screen = this->screen()) {

@@ -61,7 +61,7 @@ frmAbout::frmAbout(WebBrowser& browser, SystemInfo& systemInfo, MessageBoxes& me
   picIcon->setPixmap(Picture(QStringLiteral("icon.svg"), QSize(Twips(720), Twips(720))));
   picIcon->setAccessibleName(QStringLiteral("Velmorix icon"));
 
-  auto* lblTitle = AddText(this, "lblTitle", QStringLiteral("Velmorix"), Tahoma(14, true));
+  auto* lblTitle = AddText(this, "lblTitle", QStringLiteral("Velmorix"), Tahoma(14, kBold));
   auto* lblVersion = AddText(
       this, "lblVersion",
       QString::fromLatin1(kVersion.data(), static_cast<qsizetype>(kVersion.size())), Tahoma(8.25));
@@ -73,7 +73,7 @@ frmAbout::frmAbout(WebBrowser& browser, SystemInfo& systemInfo, MessageBoxes& me
   image1->setAccessibleName(QStringLiteral("Velmorix web site"));
 
   auto* label1 =
-      AddText(this, "Label1", QStringLiteral("The Velmorix authors"), Tahoma(8.25, true));
+      AddText(this, "Label1", QStringLiteral("The Velmorix authors"), Tahoma(8.25, kBold));
   auto* label6 = AddText(
       this, "Label6", QStringLiteral("Copyright (C) 2002-2026 The Velmorix authors"), Tahoma(8.25));
   auto* label7 = AddLink(this, "Label7", makerSite);
@@ -84,7 +84,7 @@ frmAbout::frmAbout(WebBrowser& browser, SystemInfo& systemInfo, MessageBoxes& me
       QStringLiteral("Velmorix readings are offered for entertainment and reflection. They are "
                      "not medical, legal, financial or any other professional advice, and no "
                      "decision should rest on them."),
-      Tahoma(8.25, false, true));
+      Tahoma(8.25, kItalic));
 
   auto* cmdOK = new QPushButton(QStringLiteral("&OK"), this);
   cmdOK->setObjectName(QStringLiteral("cmdOK"));

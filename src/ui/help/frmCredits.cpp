@@ -33,9 +33,9 @@ frmCredits::frmCredits(QWidget* owner) : QDialog(owner) {
     layout->addWidget(label);
   };
   const QColor text = palette().color(QPalette::WindowText);
-  add("Label1", QStringLiteral("CREDITS"), Tahoma(12, true), text);
+  add("Label1", QStringLiteral("CREDITS"), Tahoma(12, kBold), text);
   add("Label2", QStringLiteral("Velmorix contains information from various sources, including:"),
-      Tahoma(8.25, true), Qt::blue);
+      Tahoma(8.25, kBold), Qt::blue);
   const auto lines = tables::CreditsLines();
   add("Label3", QString::fromUtf8(lines[0].data(), static_cast<qsizetype>(lines[0].size())),
       Tahoma(8.25), text);

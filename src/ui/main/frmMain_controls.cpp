@@ -101,7 +101,7 @@ QString AboutName(const QString& heading) {
 }  // namespace
 
 void frmMain::BuildInputArea() {
-  const QFont caption = Tahoma(8.25, true);
+  const QFont caption = Tahoma(8.25, kBold);
   Place(new QLabel(this), "Label1", tr("NAMES or NUMBERS:"), {12, 8, 200, 16}, kCaption, caption,
         tr("Names or numbers"));
   Text1 = new FocusSelectLineEdit(50, this);
@@ -155,12 +155,12 @@ void frmMain::BuildInputArea() {
   const QString zoneTip = tr("Set Time Zone");
   // The zone and correction captions are read through their scroll bars.
   Place(new DecorationLabel(this), "Label21", QStringLiteral("GMT"), {380, 80, 32, 20}, kCaption,
-        Tahoma(8.25, true), QString())
+        Tahoma(8.25, kBold), QString())
       ->setToolTip(zoneTip);
   Label45 = Place(new DecorationLabel(this), "Label45", QStringLiteral("+"), {412, 80, 10, 20},
-                  kValue, Tahoma(8.25, true), QString());
+                  kValue, Tahoma(8.25, kBold), QString());
   Label46 = Place(new DecorationLabel(this), "Label46", QStringLiteral("00"), {422, 80, 20, 20},
-                  kValue, Tahoma(8.25, true), QString());
+                  kValue, Tahoma(8.25, kBold), QString());
   Label45->setToolTip(zoneTip);
   Label46->setToolTip(zoneTip);
   VScroll2 = new StepScrollBar(this);
@@ -172,9 +172,9 @@ void frmMain::BuildInputArea() {
 
   const QString lmtTip = tr("Adjust closer to LMT");
   Label44 = Place(new DecorationLabel(this), "Label44", QStringLiteral("+"), {470, 80, 10, 20},
-                  kValue, Tahoma(8.25, true), QString());
+                  kValue, Tahoma(8.25, kBold), QString());
   Label42 = Place(new DecorationLabel(this), "Label42", QStringLiteral("0"), {480, 80, 12, 20},
-                  kValue, Tahoma(8.25, true), QString());
+                  kValue, Tahoma(8.25, kBold), QString());
   Label44->setToolTip(lmtTip);
   Label42->setToolTip(lmtTip);
   VScroll1 = new StepScrollBar(this);
@@ -185,7 +185,7 @@ void frmMain::BuildInputArea() {
   VScroll1->setFocusPolicy(Qt::StrongFocus);
 
   Label32 = Place(new QLabel(this), "Label32", QStringLiteral("0\u00B0"), {520, 80, 52, 20},
-                  colours::kLatitude, Tahoma(9.75, true), tr("Latitude of birth"));
+                  colours::kLatitude, Tahoma(9.75, kBold), tr("Latitude of birth"));
   Label32->setToolTip(tr("Latitude of birth"));
   Command5 =
       button("Command5", QStringLiteral(">"), {576, 78, 26, 24}, tr("Pick the latitude of birth"));
@@ -197,7 +197,7 @@ void frmMain::BuildResultsArea() {
   shape4->setGeometry(8, 116, 446, 348);
   SetBack(shape4, kResultsBack);
 
-  const QFont title = Tahoma(11, true, true);
+  const QFont title = Tahoma(11, kBoldItalic);
   Label41 = Place(new DecorationLabel(this), "Label41", QStringLiteral("~"),
                   QRect(16, 120, 430, 24).translated(Twips(50), Twips(60)), Qt::black, title,
                   QString(), Qt::AlignCenter);
@@ -205,7 +205,7 @@ void frmMain::BuildResultsArea() {
                  colours::kDayTitle, title, tr("Title of the birthday"), Qt::AlignCenter);
 
   const QFont caption = Tahoma(8.25);
-  const QFont value = Tahoma(8.25, true);
+  const QFont value = Tahoma(8.25, kBold);
   const auto numberBox = [this](const char* name, int x, int y, const QString& tip,
                                 const QString& accessible) {
     auto* box = new FocusSelectLineEdit(5, this);
@@ -309,7 +309,7 @@ void frmMain::BuildSunPanel() {
   Picture1->setToolTip(tr("Sun Sign"));
   Picture1->setAccessibleName(tr("Sun sign picture"));
   Label25 = Place(new ClickLabel(this), "Label25", QString(), {466, 224, 192, 18}, kValue,
-                  Tahoma(9, true), tr("Sun sign type"), Qt::AlignCenter);
+                  Tahoma(9, kBold), tr("Sun sign type"), Qt::AlignCenter);
   Label25->setToolTip(tr("Sun Sign type"));
 
   Image3 = new QLabel(this);
@@ -317,7 +317,7 @@ void frmMain::BuildSunPanel() {
   Image3->setGeometry(472, 262, 32, 32);
   Image3->setAccessibleName(tr("Sun sign glyph"));
   Label15 = Place(new QLabel(this), "Label15", QString(), {506, 266, 30, 24}, kValue,
-                  Tahoma(14, true), tr("Number of the ruling planet"), Qt::AlignCenter);
+                  Tahoma(14, kBold), tr("Number of the ruling planet"), Qt::AlignCenter);
   Image1 = new ClickLabel(this);
   Image1->setObjectName(QStringLiteral("Image1"));
   Image1->setGeometry(540, 246, 64, 64);
@@ -328,7 +328,7 @@ void frmMain::BuildSunPanel() {
   Image2->setGeometry(616, 266, 24, 24);
   Image2->setAccessibleName(tr("Ruling planet glyph"));
   Label10 = Place(new QLabel(this), "Label10", QString(), {466, 312, 192, 18}, kValue,
-                  Tahoma(9, true), tr("Ruling planet"), Qt::AlignCenter);
+                  Tahoma(9, kBold), tr("Ruling planet"), Qt::AlignCenter);
 
   const auto button = [this](const char* name, const QString& text, int y, int height) {
     auto* b = new QPushButton(text, this);
@@ -340,7 +340,7 @@ void frmMain::BuildSunPanel() {
   Command8 = button("Command8", tr("Planet Signs"), 344, 28);
   Command8->setAccessibleName(tr("Planet signs"));
   Command1 = button("Command1", tr("Calculate"), 380, 34);
-  Command1->setFont(Tahoma(9, true));
+  Command1->setFont(Tahoma(9, kBold));
   Command1->setAccessibleName(tr("Calculate"));
   Command2 = button("Command2", tr("Clear"), 422, 28);
   Command2->setAccessibleName(tr("Clear"));
@@ -372,7 +372,7 @@ void frmMain::BuildBars() {
   const int y = 478;
   for (const BarDesign& d : designs) {
     Place(new QLabel(this), d.captionName, tr(d.caption), {x, y - 2, 40, 18}, kCaption,
-          Tahoma(8.25, true), tr(d.caption))
+          Tahoma(8.25, kBold), tr(d.caption))
         ->setToolTip(tr(d.tip));
     ElementBar bar{};
     bar.element = d.element;

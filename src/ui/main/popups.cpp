@@ -60,10 +60,10 @@ frmMAInfo::frmMAInfo(QWidget* owner) : QDialog(owner) {
   SetUpPopup(this, colours::kPopupGreen, tr("Explanation"));
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(14, 12, 14, 14);
-  title_ = AddLabel(this, layout, "Label1", QStringLiteral("?"), Tahoma(9.75, true, true),
+  title_ = AddLabel(this, layout, "Label1", QStringLiteral("?"), Tahoma(9.75, kBoldItalic),
                     colours::kPaleYellow, Qt::AlignHCenter);
-  body_ = AddLabel(this, layout, "Label4", QStringLiteral("-"), Tahoma(9, false, false), Qt::white,
-                   Qt::AlignHCenter);
+  body_ =
+      AddLabel(this, layout, "Label4", QStringLiteral("-"), Tahoma(9), Qt::white, Qt::AlignHCenter);
   setFixedWidth(Twips(5400));
 }
 
@@ -98,22 +98,22 @@ frmDayInfo::frmDayInfo(QWidget* owner) : QDialog(owner) {
   auto* layout = new QVBoxLayout(this);
   layout->setContentsMargins(14, 12, 14, 14);
   // The headings are read with the texts below them ("Strengths: ..."), not on their own.
-  const QFont heading = Tahoma(9, true, true);
+  const QFont heading = Tahoma(9, kBoldItalic);
   const auto headingLabel = [&](const char* name, const QString& text, const QColor& colour) {
     QLabel* label = AddLabel(this, layout, name, text, heading, colour, Qt::AlignHCenter);
     label->setTextInteractionFlags(Qt::TextSelectableByMouse);
     label->setFocusPolicy(Qt::NoFocus);
   };
   headingLabel("Label1", tr("Strengths"), colours::kPaleYellow);
-  strengths_ = AddLabel(this, layout, "Label4", QStringLiteral("-"), Tahoma(9, true, false),
-                        Qt::white, Qt::AlignHCenter);
+  strengths_ = AddLabel(this, layout, "Label4", QStringLiteral("-"), Tahoma(9, kBold), Qt::white,
+                        Qt::AlignHCenter);
   layout->addSpacing(6);
   headingLabel("Label2", tr("Weaknesses"), colours::kPaleYellow);
-  weaknesses_ = AddLabel(this, layout, "Label5", QStringLiteral("-"), Tahoma(9, true, false),
-                         Qt::white, Qt::AlignHCenter);
+  weaknesses_ = AddLabel(this, layout, "Label5", QStringLiteral("-"), Tahoma(9, kBold), Qt::white,
+                         Qt::AlignHCenter);
   layout->addSpacing(6);
   headingLabel("Label3", tr("Meditation"), colours::kLightYellow);
-  meditation_ = AddLabel(this, layout, "Label6", QStringLiteral("-"), Tahoma(9, true, true),
+  meditation_ = AddLabel(this, layout, "Label6", QStringLiteral("-"), Tahoma(9, kBoldItalic),
                          colours::kBrightGreen, Qt::AlignHCenter);
   setFixedWidth(Twips(5400));
 }

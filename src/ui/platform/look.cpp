@@ -32,11 +32,11 @@ void CentreOn(QWidget* window, const QWidget* owner) {
   }
 }
 
-QFont Tahoma(double points, bool bold, bool italic) {
+QFont Tahoma(double points, FontStyle style) {
   QFont font(QStringLiteral("Tahoma"));
   font.setPointSizeF(points);
-  font.setBold(bold);
-  font.setItalic(italic);
+  font.setBold(style.bold);
+  font.setItalic(style.italic);
   return font;
 }
 

@@ -43,7 +43,15 @@ inline constexpr Qt::WindowFlags kToolWindowFlags =
 void CentreOn(QWidget* window, const QWidget* owner);
 
 // The windows' usual font at the given size.
-QFont Tahoma(double points, bool bold = false, bool italic = false);
+struct FontStyle {
+  bool bold = false;
+  bool italic = false;
+};
+inline constexpr FontStyle kRegular{};
+inline constexpr FontStyle kBold{true, false};
+inline constexpr FontStyle kItalic{false, true};
+inline constexpr FontStyle kBoldItalic{true, true};
+QFont Tahoma(double points, FontStyle style = kRegular);
 
 // A picture of content/pictures (compiled in) drawn at the given size in pixels.
 QPixmap Picture(const QString& fileName, QSize size);

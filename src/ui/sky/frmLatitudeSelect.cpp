@@ -176,7 +176,7 @@ frmLatitudeSelect::frmLatitudeSelect(float& yDegree, QWidget* owner)
   Label1 = new QLabel(QStringLiteral("0"), this);
   Label1->setObjectName(QStringLiteral("Label1"));
   Label1->setAlignment(Qt::AlignCenter);
-  Label1->setFont(Tahoma(9.75, true));
+  Label1->setFont(Tahoma(9.75, kBold));
   QPalette labelPalette = Label1->palette();
   labelPalette.setColor(QPalette::WindowText, colours::kLightYellow);
   Label1->setPalette(labelPalette);

@@ -52,7 +52,7 @@ frmPlanetSigns::frmPlanetSigns(const chart::ChartResult& result, HelpOpener help
   QFont body(QStringLiteral("Arial"));
   body.setPointSizeF(9.75);
   body.setBold(true);
-  const QFont tahoma = Tahoma(9.75, true);
+  const QFont tahoma = Tahoma(9.75, kBold);
   struct Row {
     const char* bodyName;
     const char* label;
