@@ -42,8 +42,7 @@ void RunProgram(benchmark::State& state, const char* program) {
     }
     peakMegabytes += static_cast<double>(peak) / 1024.0;
   }
-  state.counters["peak_MB"] =
-      benchmark::Counter(peakMegabytes, benchmark::Counter::kAvgIterations);
+  state.counters["peak_MB"] = benchmark::Counter(peakMegabytes, benchmark::Counter::kAvgIterations);
 }
 
 void BM_StartVelmorix(benchmark::State& state) {

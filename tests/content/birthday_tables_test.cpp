@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "chart/calculate_chart.h"
+#include "support/readings.h"
 #include "tables/notes.h"
 #include "tables/sign_tables.h"
 #include "text_checks.h"
@@ -39,7 +40,7 @@ TEST(BirthdayTables, EveryDayOfALeapYearHasItsFourTexts) {
   int questions = 0;
   for (int month = 1; month <= 12; ++month) {
     for (int day = 1; day <= MonthLength[static_cast<std::size_t>(month)]; ++day) {
-      SCOPED_TRACE(testing::Message() << day << "/" << month);
+      SCOPED_TRACE(::testing::Message() << day << "/" << month);
       ASSERT_TRUE(IsBirthdayKey(day, month));
       ++days;
       const std::string_view title = DayTitle(day, month);
@@ -148,7 +149,7 @@ TEST(BirthdayTables, NoTwoDaysShareTheirStrengthsOrTheirWeaknesses) {
   std::map<std::set<std::string>, Day> strengths;
   std::map<std::set<std::string>, Day> weaknesses;
   for (const Day& d : DaysOfALeapYear()) {
-    SCOPED_TRACE(testing::Message() << d.day << "/" << d.month);
+    SCOPED_TRACE(::testing::Message() << d.day << "/" << d.month);
     const auto [s, newStrengths] = strengths.emplace(TermSet(DayStrengths(d.day, d.month)), d);
     EXPECT_TRUE(newStrengths) << "the strengths of " << s->second.day << "/" << s->second.month
                               << ": " << DayStrengths(d.day, d.month);
@@ -197,13 +198,7 @@ std::map<int, int> SunSignsOver1900To2099(const Day& d) {
   const bool leapDay = d.day == 29 && d.month == 2;
   std::map<int, int> count;
   for (int year = leapDay ? 1904 : 1900; year <= 2099; year += leapDay ? 4 : 7) {
-    chart::BirthDetails details;
-    details.DayText = std::to_string(d.day);
-    details.MonthIndex = static_cast<std::int16_t>(d.month);
-    details.YearText = std::to_string(year);
-    details.TimeText = "12:00";
-    chart::ChartResult result;
-    chart::CalculateChart(details, result);
+    const chart::ChartResult result = testing::ReadingOn(d.day, d.month, year);
     EXPECT_TRUE(result.InputsValid) << d.day << "/" << d.month << "/" << year;
     ++count[result.SunSign];
   }
@@ -223,8 +218,8 @@ TEST(BirthdayTables, TheSignsADayNamesAreTheSignsTheProgramGivesThatDay) {
       continue;
     }
     ++namingDays;
-    SCOPED_TRACE(testing::Message() << d.day << "/" << d.month << ", " << DayTitle(d.day, d.month)
-                                    << ": " << DayMeditation(d.day, d.month));
+    SCOPED_TRACE(::testing::Message() << d.day << "/" << d.month << ", " << DayTitle(d.day, d.month)
+                                      << ": " << DayMeditation(d.day, d.month));
     const std::map<int, int> given = SunSignsOver1900To2099(d);
     int most = 0;
     for (const auto& [sign, years] : given) {

@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "chart/calculate_chart.h"
+#include "support/readings.h"
 #include "tables/number_tables.h"
 #include "tables/sign_tables.h"
 
@@ -51,14 +52,7 @@ std::vector<Day> DaysOfTheYear() {
 int UsualDecan(const Day& d) {
   std::map<int, int> count;
   for (int year = 1900; year <= 2099; ++year) {
-    chart::BirthDetails details;
-    details.DayText = std::to_string(d.day);
-    details.MonthIndex = static_cast<std::int16_t>(d.month);
-    details.YearText = std::to_string(year);
-    details.TimeText = "12:00";
-    chart::ChartResult result;
-    chart::CalculateChart(details, result);
-    ++count[result.DecanIndex];
+    ++count[testing::ReadingOn(d.day, d.month, year).DecanIndex];
   }
   auto most = count.begin();
   for (auto it = count.begin(); it != count.end(); ++it) {

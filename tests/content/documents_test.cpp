@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "chart/calculate_chart.h"
+#include "support/readings.h"
 #include "tables/number_tables.h"
 #include "tables/sign_tables.h"
 
@@ -144,24 +145,34 @@ TEST(Documents, EveryDocumentIsWellFormedRtfWithRealText) {
   }
 }
 
-TEST(Documents, EveryNumberADateCanGiveHasADocument) {
-  // Birth and life path numbers over the whole range of dates stay within 0..52.
-  chart::ChartResult r;
+// The largest numbers that the dates of 1900 to 2099 give.
+struct LargestOfDates {
+  int root = 0;
+  int birthCompound = 0;
+  int lifePathCompound = 0;
+};
+LargestOfDates LargestNumbersOfDates() {
+  LargestOfDates largest;
   for (int year = 1900; year <= 2099; ++year) {
     for (int month = 1; month <= 12; ++month) {
       for (int day = 1; day <= tables::MonthLength[static_cast<std::size_t>(month)]; ++day) {
-        chart::BirthDetails d;
-        d.DayText = std::to_string(day);
-        d.MonthIndex = static_cast<std::int16_t>(month);
-        d.YearText = std::to_string(year);
-        chart::CalculateChart(d, r);
+        const chart::ChartResult r = testing::ReadingOn(day, month, year, "");
         if (!r.InputsValid)
           continue;
-        ASSERT_LE(r.LifePathCompound, 52);
-        ASSERT_LE(r.BirthCompound, 52);
+        largest.root = std::max({largest.root, int{r.BirthNumber}, int{r.LifePathRoot}});
+        largest.birthCompound = std::max(largest.birthCompound, int{r.BirthCompound});
+        largest.lifePathCompound = std::max(largest.lifePathCompound, int{r.LifePathCompound});
       }
     }
   }
+  return largest;
+}
+
+TEST(Documents, EveryNumberADateCanGiveHasADocument) {
+  // Birth and life path numbers over the whole range of dates stay within 0..52.
+  const LargestOfDates largest = LargestNumbersOfDates();
+  EXPECT_LE(largest.lifePathCompound, 52);
+  EXPECT_LE(largest.birthCompound, 52);
 }
 
 // The text of a document in lower case, its paragraphs joined by blanks.
@@ -180,29 +191,10 @@ std::string LowerText(const std::string& name) {
 TEST(Documents, NumberDocumentsSpeakOnlyOfTheNumbersADateOrNameCanGive) {
   // What dates can give: roots of one digit, birth compounds up to the last day of a month
   // and life-path compounds up to 22 + 11 + 10. Larger compounds come only from a name.
-  int largestRoot = 0;
-  int largestBirthCompound = 0;
-  int largestLifePathCompound = 0;
-  chart::ChartResult r;
-  for (int year = 1900; year <= 2099; ++year) {
-    for (int month = 1; month <= 12; ++month) {
-      for (int day = 1; day <= tables::MonthLength[static_cast<std::size_t>(month)]; ++day) {
-        chart::BirthDetails d;
-        d.DayText = std::to_string(day);
-        d.MonthIndex = static_cast<std::int16_t>(month);
-        d.YearText = std::to_string(year);
-        chart::CalculateChart(d, r);
-        if (!r.InputsValid)
-          continue;
-        largestRoot = std::max({largestRoot, int{r.BirthNumber}, int{r.LifePathRoot}});
-        largestBirthCompound = std::max(largestBirthCompound, int{r.BirthCompound});
-        largestLifePathCompound = std::max(largestLifePathCompound, int{r.LifePathCompound});
-      }
-    }
-  }
-  ASSERT_EQ(largestRoot, 9);
-  ASSERT_EQ(largestBirthCompound, 31);
-  ASSERT_EQ(largestLifePathCompound, 43);
+  const LargestOfDates largest = LargestNumbersOfDates();
+  ASSERT_EQ(largest.root, 9);
+  ASSERT_EQ(largest.birthCompound, 31);
+  ASSERT_EQ(largest.lifePathCompound, 43);
 
   for (int n = 10; n <= 52; ++n) {
     const std::string name = std::to_string(n) + ".rtf";
@@ -213,12 +205,12 @@ TEST(Documents, NumberDocumentsSpeakOnlyOfTheNumbersADateOrNameCanGive) {
     for (const char* phrase : {"as a root", "root number"}) {
       EXPECT_EQ(text.find(phrase), std::string::npos) << phrase;
     }
-    if (n > largestLifePathCompound) {
+    if (n > largest.lifePathCompound) {
       for (const char* phrase : {"life path", "life-path"}) {
         EXPECT_EQ(text.find(phrase), std::string::npos) << phrase;
       }
     }
-    if (n > largestBirthCompound) {
+    if (n > largest.birthCompound) {
       for (const char* phrase : {"born on the", "birth day", "birth number", "birth compound"}) {
         EXPECT_EQ(text.find(phrase), std::string::npos) << phrase;
       }

@@ -376,7 +376,11 @@ class DesktopTest(unittest.TestCase):
         self.save("Ann", "5", 3)
         p.press("Calculate")
         self.assertTrue(wait_for(lambda: p.box_text("Birth number, root") != ""))
+        # Every command is on once the reading is shown; only then is the walk complete.
+        summary = p.control(pyatspi.ROLE_PUSH_BUTTON, "Summary of the reading")
+        self.assertTrue(wait_for(lambda: summary.getState().contains(pyatspi.STATE_ENABLED)))
         p.click(p.control(pyatspi.ROLE_TEXT, "Name"))
+        self.assertTrue(wait_for(lambda: focused(p.main).name == "Name"))
         self.assertEqual([name.split(": ")[0] for name in tab_walk(p.main)], self.MAIN_TAB_ORDER)
 
         # The explanations and documents of the results open from the keys; each text of a

@@ -13,6 +13,7 @@
 #include "chart/calculate_chart.h"
 #include "chart/sky_layout.h"
 #include "support/modal_messages.h"
+#include "support/readings.h"
 #include "ui/main/frmMain.h"
 #include "ui/platform/message_boxes.h"
 #include "ui/sky/frmLatitudeSelect.h"
@@ -25,14 +26,7 @@ using namespace velmorix::ui;
 namespace {
 
 chart::ChartResult ReadingAtJ2000() {
-  chart::BirthDetails d;
-  d.DayText = "1";
-  d.MonthIndex = 1;
-  d.YearText = "2000";
-  d.TimeText = "12:00";
-  chart::ChartResult r;
-  chart::CalculateChart(d, r);
-  return r;
+  return testing::ReadingOn(1, 1, 2000);
 }
 
 // The pointer moved over the map, without a button, to a row of its pixels.
