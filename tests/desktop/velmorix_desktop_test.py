@@ -77,6 +77,9 @@ class Program:
         self.main = wait_for(lambda: self.window("Velmorix: star signs and numerology"), 20)
         if self.main is None:
             raise AssertionError("the main window did not appear")
+        # Ready for keys once the window manager has made it the active window.
+        if not wait_for(lambda: self.main.getState().contains(pyatspi.STATE_ACTIVE), 20):
+            raise AssertionError("the main window did not become active")
 
     def _find_app(self):
         desktop = pyatspi.Registry.getDesktop(0)
@@ -114,12 +117,19 @@ class Program:
              if (role is None or n.getRole() == role) and n.name == name), None))
 
     def type_into(self, name, text):
-        """A click into the box, its text selected and replaced by typing."""
+        """A click into the box, its text selected and replaced by typing. Keys are sent once
+        the box has the focus (a window just started may not take them yet), and the typing
+        is done when the box shows the text."""
         box = self.control(pyatspi.ROLE_TEXT, name)
-        self.click(box)
+        for _ in range(3):
+            self.click(box)
+            if wait_for(lambda: box.getState().contains(pyatspi.STATE_FOCUSED), 5):
+                break
         xdotool("key", "ctrl+a", "BackSpace")
         if text:
             xdotool("type", "--delay", "10", text)
+        if not wait_for(lambda: text_of(box) == text, 10):
+            raise AssertionError("%r shows %r, not %r" % (name, text_of(box), text))
 
     def choose_month(self, month):
         """A click opens the list; Home, one Down a month, and Return choose."""
