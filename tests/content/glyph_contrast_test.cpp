@@ -3,22 +3,22 @@
 #include <gtest/gtest.h>
 
 #include <QColor>
-#include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QSvgRenderer>
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
 #include <string>
 #include <vector>
 
+#include "pictures.h"
+#include "ui/platform/colours.h"
+
 namespace {
 
-const std::string kPictureDir = VELMORIX_PICTURE_DIR;
-
-// The Sun panel's background in the main window.
-const QColor kSunPanelBack(78, 0, 96);
+using velmorix::tests::kPictureDir;
+using velmorix::tests::Numbered;
+using velmorix::ui::colours::kSunPanelBack;  // the panel the glyphs sit on
 
 // Relative luminance of an sRGB colour, with each channel linearised.
 double Luminance(QColor colour) {
@@ -70,12 +70,6 @@ struct Glyph {
   int size;  // pixels, square
 };
 
-std::string Numbered(const char* stem, int n) {
-  char name[40];
-  std::snprintf(name, sizeof name, "%s-%02d.svg", stem, n);
-  return name;
-}
-
 std::vector<Glyph> SunPanelGlyphs() {
   std::vector<Glyph> glyphs;
   for (int sign = 1; sign <= 12; ++sign) glyphs.push_back({Numbered("sign-small", sign), 32});
@@ -105,10 +99,3 @@ TEST(GlyphContrast, SmallGlyphsStandOutFromTheSunPanel) {
 }
 
 }  // namespace
-
-int main(int argc, char** argv) {
-  qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  testing::InitGoogleTest(&argc, argv);
-  return RUN_ALL_TESTS();
-}

@@ -1,4 +1,6 @@
 // Every picture the program shows exists, loads and has its size.
+#include "pictures.h"
+
 #include <gtest/gtest.h>
 
 #include <QGuiApplication>
@@ -12,16 +14,13 @@
 
 namespace {
 
+using velmorix::tests::kPictureDir;
+using velmorix::tests::Numbered;
+
 struct Picture {
   std::string name;
   int width, height;  // pixels
 };
-
-std::string Numbered(const char* stem, int n) {
-  char name[40];
-  std::snprintf(name, sizeof name, "%s-%02d.svg", stem, n);
-  return name;
-}
 
 std::vector<Picture> SvgPictures() {
   std::vector<Picture> pictures;
@@ -47,8 +46,6 @@ std::vector<Picture> SvgPictures() {
   pictures.push_back({"about.svg", 128, 128});
   return pictures;
 }
-
-const std::string kPictureDir = VELMORIX_PICTURE_DIR;
 
 TEST(Pictures, EverySvgLoadsAtItsSize) {
   for (const Picture& p : SvgPictures()) {

@@ -100,7 +100,7 @@ frmMain::frmMain(MessageBoxes& messages, QWidget* parent) : QWidget(parent), mes
   BuildBars();
   ConnectEvents();
   DescribeControls();
-  Clear();
+  Clear();  // which also gives every control its accessible name and description
   Combo1->setCurrentIndex(-1);  // at start no month is chosen, not even the blank entry
   SetLatitudeCaption(QStringLiteral("0\u00B0"));
 }
@@ -227,7 +227,6 @@ void frmMain::DescribeControls() {
                                                       Label15, Label23, Label16, Label6, Label3}) {
     valueCaptions_.emplace_back(value, value->accessibleName());
   }
-  RefreshAccessibility();
 }
 
 void frmMain::RefreshAccessibility() {

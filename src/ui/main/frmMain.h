@@ -96,6 +96,7 @@ class frmMain : public QWidget {
   void BuildSunPanel();
   void BuildBars();
   void ConnectEvents();
+  // Records the captions that the results are read with.
   void DescribeControls();
   // The accessible names of the results and the zone bars, and the descriptions that mirror
   // tooltips, as the window shows them now.

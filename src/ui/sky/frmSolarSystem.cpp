@@ -9,7 +9,6 @@
 #include <QPainter>
 #include <QPushButton>
 #include <QVBoxLayout>
-#include <cmath>
 
 #include "text/twips.h"
 #include "ui/platform/colours.h"
@@ -28,8 +27,8 @@ const char* const kTips[11] = {"Earth",  "Mercury", "Venus", "Mars",     "Jupite
 
 // An angle in whole degrees, 0 to 359.
 int WholeDegrees(float angle) {
-  const int degrees = qRound(std::fmod(static_cast<double>(angle), 360.0));
-  return (degrees % 360 + 360) % 360;
+  const int degrees = qRound(angle) % 360;
+  return degrees < 0 ? degrees + 360 : degrees;
 }
 
 QString TimeText(const astronomy::DateTime& t) {
