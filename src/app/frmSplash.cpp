@@ -13,11 +13,8 @@ frmSplash::frmSplash(QWidget* parent) : QDialog(parent) {
   setObjectName(QStringLiteral("frmSplash"));
   setWindowFlags(Qt::SplashScreen | Qt::FramelessWindowHint);
   setAccessibleName(tr("Velmorix is starting"));
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, ui::colours::kSplashBack);
-  palette.setColor(QPalette::WindowText, Qt::white);
-  setPalette(palette);
-  setAutoFillBackground(true);
+  ui::SetBack(this, ui::colours::kSplashBack);
+  ui::SetTextColour(this, Qt::white);
   setFixedSize(480, 390);
 
   auto* picture = new QLabel(this);

@@ -34,9 +34,7 @@ ClickLabel* AddLink(QWidget* parent, const char* name, const QString& address) {
   QFont font = Tahoma(8.25);
   font.setUnderline(true);
   label->setFont(font);
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, Qt::blue);
-  label->setPalette(palette);
+  SetTextColour(label, Qt::blue);
   label->setAccessibleName(address);
   return label;
 }

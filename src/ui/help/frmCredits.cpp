@@ -27,9 +27,7 @@ frmCredits::frmCredits(QWidget* owner) : QDialog(owner) {
     label->setAlignment(Qt::AlignHCenter);
     label->setAccessibleName(text);
     label->setFixedWidth(Twips(5400));
-    QPalette palette = label->palette();
-    palette.setColor(QPalette::WindowText, colour);
-    label->setPalette(palette);
+    SetTextColour(label, colour);
     layout->addWidget(label);
   };
   const QColor text = palette().color(QPalette::WindowText);

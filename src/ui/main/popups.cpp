@@ -19,10 +19,7 @@ void SetUpPopup(QDialog* dialog, const QColor& background, const QString& access
   dialog->setWindowModality(Qt::WindowModal);
   dialog->setAttribute(Qt::WA_DeleteOnClose);
   dialog->setAccessibleName(accessibleName);
-  QPalette palette = dialog->palette();
-  palette.setColor(QPalette::Window, background);
-  dialog->setPalette(palette);
-  dialog->setAutoFillBackground(true);
+  SetBack(dialog, background);
 }
 
 // Fixed at the popup's width and as tall as its texts, over the middle of its owner, with
@@ -46,9 +43,7 @@ QLabel* AddLabel(QDialog* dialog, QVBoxLayout* layout, const char* name, const Q
   // Selectable with the keys too, so that Tab reaches each text and a screen reader reads it.
   label->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
   label->setFocusPolicy(Qt::StrongFocus);  // keyboard selection alone gives click focus only
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, colour);
-  label->setPalette(palette);
+  SetTextColour(label, colour);
   layout->addWidget(label);
   return label;
 }

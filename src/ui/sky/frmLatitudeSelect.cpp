@@ -166,10 +166,7 @@ frmLatitudeSelect::frmLatitudeSelect(float& yDegree, QWidget* owner)
   setWindowFlags(kToolWindowFlags);
   setWindowModality(Qt::WindowModal);
   setAccessibleName(tr("Latitude of birth"));
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, colours::kPickerBack);
-  setPalette(palette);
-  setAutoFillBackground(true);
+  SetBack(this, colours::kPickerBack);
 
   Picture1 = new LatitudeMap(this);
   Picture1->move(0, 0);
@@ -177,9 +174,7 @@ frmLatitudeSelect::frmLatitudeSelect(float& yDegree, QWidget* owner)
   Label1->setObjectName(QStringLiteral("Label1"));
   Label1->setAlignment(Qt::AlignCenter);
   Label1->setFont(Tahoma(9.75, kBold));
-  QPalette labelPalette = Label1->palette();
-  labelPalette.setColor(QPalette::WindowText, colours::kLightYellow);
-  Label1->setPalette(labelPalette);
+  SetTextColour(Label1, colours::kLightYellow);
   Label1->setGeometry(0, Picture1->height() + 2, Picture1->width(), 20);
   setFixedSize(Picture1->width(), Picture1->height() + 24);
 

@@ -26,9 +26,7 @@ QLabel* Caption(QWidget* parent, const char* name, const QString& text, const QR
   label->setGeometry(geometry);
   label->setFont(font);
   label->setAlignment(alignment | Qt::AlignVCenter);
-  QPalette palette = label->palette();
-  palette.setColor(QPalette::WindowText, colour);
-  label->setPalette(palette);
+  SetTextColour(label, colour);
   return label;
 }
 
@@ -44,10 +42,7 @@ frmPlanetSigns::frmPlanetSigns(const chart::ChartResult& result, HelpOpener help
   setAttribute(Qt::WA_DeleteOnClose);
   setAccessibleName(tr("Signs of the planets"));
   setFixedSize(Twips(5955), Twips(3195));
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, colours::kPlanetSignsBack);
-  setPalette(palette);
-  setAutoFillBackground(true);
+  SetBack(this, colours::kPlanetSignsBack);
 
   QFont body(QStringLiteral("Arial"));
   body.setPointSizeF(9.75);

@@ -74,11 +74,8 @@ frmSolarSystem::frmSolarSystem(const astronomy::DateTime& universalTime, HelpOpe
   setAttribute(Qt::WA_DeleteOnClose);
   setAccessibleName(tr("Solar system at the moment of birth"));
   setMinimumSize(Twips(8500), Twips(6900));
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, Qt::black);
-  palette.setColor(QPalette::WindowText, colours::kLightYellow);
-  setPalette(palette);
-  setAutoFillBackground(true);
+  SetBack(this, Qt::black);
+  SetTextColour(this, colours::kLightYellow);
 
   Picture1 = new SolarSystemPicture(this);
   for (std::size_t i = 0; i < Image1.size(); ++i) {
@@ -103,9 +100,7 @@ frmSolarSystem::frmSolarSystem(const astronomy::DateTime& universalTime, HelpOpe
   Check2 = new QCheckBox(tr("White background"), this);
   Check2->setObjectName(QStringLiteral("Check2"));
   for (QCheckBox* box : {Check1, Check2}) {
-    QPalette p = box->palette();
-    p.setColor(QPalette::WindowText, colours::kLightYellow);
-    box->setPalette(p);
+    SetTextColour(box, colours::kLightYellow);
   }
   Frame1 = new QGroupBox(tr("PLANETS"), this);
   Frame1->setObjectName(QStringLiteral("Frame1"));
