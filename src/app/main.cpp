@@ -1,7 +1,12 @@
 // velmorix: the desktop program.
+#include <fontconfig/fontconfig.h>
+
 #include <QApplication>
 #include <QLockFile>
 #include <QTimer>
+#include <chrono>
+#include <cstdio>
+#include <thread>
 
 #include "app/application.h"
 #include "app/frmSplash.h"
@@ -14,7 +19,11 @@
 #include "ui/platform/printing.h"
 
 int main(int argc, char** argv) {
+  // Reading the font configuration is the longest single step before the first window (a
+  // few milliseconds); it runs beside the connection to the display, which mostly waits.
+  std::thread fontConfiguration([] { FcInit(); });
   QApplication app(argc, argv);
+  fontConfiguration.join();
   velmorix::ui::SetUpApplication();
 
   velmorix::ui::QtMessageBoxes messages;
@@ -42,8 +51,14 @@ int main(int argc, char** argv) {
   splash.close();
   program.Window().show();
   if (qEnvironmentVariableIsSet("VELMORIX_QUIT_WHEN_SHOWN")) {
-    // For the start-up benchmark: the time from start to the window on screen.
-    QTimer::singleShot(0, &app, &QApplication::quit);
+    // For the start-up benchmark (bench/startup_bench.cpp): the moment the window is shown
+    // and events run, then the end.
+    QTimer::singleShot(0, &app, [] {
+      std::printf("%lld\n", static_cast<long long>(
+                                std::chrono::steady_clock::now().time_since_epoch().count()));
+      std::fflush(stdout);
+      QApplication::quit();
+    });
   }
   return QApplication::exec();
 }

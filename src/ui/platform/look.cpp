@@ -7,13 +7,42 @@
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QResource>
 #include <QSvgRenderer>
+
+#include "ui/platform/pixel_file.h"
 
 namespace velmorix::ui {
 
+namespace {
+
+// The picture at that many device pixels: drawn at build time where the build drew it at
+// that size (src/ui/CMakeLists.txt), otherwise drawn now.
+QImage PictureImage(const QString& fileName, QSize pixels) {
+  QString stem = fileName;
+  stem.chop(fileName.endsWith(QStringLiteral(".svg")) ? 4 : 0);
+  const QResource drawn(
+      QStringLiteral(":/prerendered/%1-%2x%3").arg(stem).arg(pixels.width()).arg(pixels.height()));
+  if (drawn.isValid()) {
+    QImage image = FromPixelFile(drawn.uncompressedData());
+    if (image.size() == pixels) {
+      return image;
+    }
+  }
+  QSvgRenderer renderer(QStringLiteral(":/pictures/") + fileName);
+  return DrawPicture(renderer, pixels);
+}
+
+}  // namespace
+
 void SetUpApplication() {
   QGuiApplication::setApplicationName(QStringLiteral("Velmorix"));
-  QGuiApplication::setWindowIcon(QIcon(QStringLiteral(":/pictures/icon.svg")));
+  // The sizes the window manager is given for every window (the icon's drawn ones).
+  QIcon icon;
+  for (const int side : {16, 32, 64, 128}) {
+    icon.addPixmap(QPixmap::fromImage(PictureImage(QStringLiteral("icon.svg"), {side, side})));
+  }
+  QGuiApplication::setWindowIcon(icon);
   // Liberation Sans keeps close to Tahoma's widths and has true bold faces (a Tahoma copy
   // that draws small sizes from bitmaps would lose its bold).
   QFont::insertSubstitutions(QStringLiteral("Tahoma"),
@@ -42,13 +71,9 @@ QFont Tahoma(double points, FontStyle style) {
 
 QPixmap Picture(const QString& fileName, QSize size) {
   const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
-  QPixmap pixmap(size * ratio);
-  pixmap.setDevicePixelRatio(ratio);
-  pixmap.fill(Qt::transparent);
-  QSvgRenderer renderer(QStringLiteral(":/pictures/") + fileName);
-  QPainter painter(&pixmap);
-  renderer.render(&painter, QRectF(QPointF(0, 0), QSizeF(size)));
-  return pixmap;
+  QImage image = PictureImage(fileName, size * ratio);
+  image.setDevicePixelRatio(ratio);
+  return QPixmap::fromImage(std::move(image));
 }
 
 void SetTextColour(QWidget* widget, const QColor& colour) {

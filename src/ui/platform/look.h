@@ -53,7 +53,8 @@ inline constexpr FontStyle kItalic{false, true};
 inline constexpr FontStyle kBoldItalic{true, true};
 QFont Tahoma(double points, FontStyle style = kRegular);
 
-// A picture of content/pictures (compiled in) drawn at the given size in pixels.
+// A picture of content/pictures (compiled in) drawn at the given size in pixels (times the
+// screen's pixel ratio). A picture drawn at build time at that size is used as it is.
 QPixmap Picture(const QString& fileName, QSize size);
 
 // The colour of a widget's text, of its background (which it then fills), of a button's face.
