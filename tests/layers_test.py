@@ -20,10 +20,11 @@ MAY_INCLUDE = {
     "astronomy": set(),
     "tables": {"velmorix/content"},
     "chart": {"text", "astronomy", "tables", "richtext/rtf_escape"},
-    "cli": ENGINE | {"velmorix/version"},
+    "places": set(),
+    "cli": ENGINE | {"places", "velmorix/version"},
     "ui/platform": ENGINE,
-    "ui": ENGINE | {"richtext", "ui/platform", "velmorix/version"},
-    "app": ENGINE | {"richtext", "ui", "velmorix/version"},
+    "ui": ENGINE | {"richtext", "places", "ui/platform", "velmorix/version"},
+    "app": ENGINE | {"richtext", "places", "ui", "velmorix/version"},
 }
 # Parts built without Qt.
 PLAIN = {"text", "richtext/rtf_escape", "astronomy", "tables", "chart", "cli"}

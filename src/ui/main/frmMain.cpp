@@ -7,6 +7,7 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTimer>
 #include <algorithm>
@@ -15,6 +16,7 @@
 #include "chart/balance.h"
 #include "chart/leading_number.h"
 #include "chart/parse_birth_details.h"
+#include "places/zone_offset.h"
 #include "tables/birthday_tables.h"
 #include "tables/number_tables.h"
 #include "tables/sign_tables.h"
@@ -137,6 +139,7 @@ void frmMain::ConnectEvents() {
     if (!Timer1->isActive())
       Timer1->start();
   });
+  connect(Text12, &QLineEdit::textChanged, this, &frmMain::ForgetPlace);
   connect(Timer1, &QTimer::timeout, this, &frmMain::Blink);
   Text12->installEventFilter(this);
   for (QLineEdit* box : {Text3, Text5, Text6, Text7, Text13, Text14}) {
@@ -404,6 +407,7 @@ void frmMain::ShowPrimaries() {
 }
 
 void frmMain::Clear() {
+  ForgetPlace();
   for (FocusSelectLineEdit* box : {Text1, Text2, Text3, Text4, Text5, Text6, Text7}) {
     box->clear();
   }
@@ -458,16 +462,81 @@ void frmMain::Clear() {
   RefreshAccessibility();
 }
 
-void frmMain::ApplyPickedLatitude(float yDegree) {
-  latitude_ = yDegree;
+void frmMain::ShowLatitude(double latitudeDegrees) {
+  latitude_ = latitudeDegrees;
   const double whole = std::abs(std::floor(latitude_));
   const QString suffix = latitude_ < 0   ? QStringLiteral("\u00B0S")
                          : latitude_ > 0 ? QStringLiteral("\u00B0N")
                                          : QString();
   SetLatitudeCaption(QString::number(static_cast<long long>(whole)) + suffix);
+}
+
+void frmMain::ApplyPickedLatitude(float yDegree) {
+  ForgetPlace();
+  ShowLatitude(yDegree);
   CalculateChart();
   Text12->setFocus();
   StopBlink();
+}
+
+void frmMain::ApplyPlace(const places::Place& place) {
+  const QString name = QString::fromStdString(places::PlaceText(place));
+  // The clock time typed, or noon; the date as typed.
+  int hour = 12;
+  int minute = 0;
+  static const QRegularExpression clock(QStringLiteral("^\\s*(\\d{1,2}):(\\d{2})\\s*$"));
+  if (const QRegularExpressionMatch m = clock.match(Text12->text()); m.hasMatch()) {
+    hour = m.captured(1).toInt();
+    minute = m.captured(2).toInt();
+  }
+  const std::optional<int> offset = places::UtcOffsetMinutes(
+      place.timeZone, Text4->text().trimmed().toInt(), Combo1->currentIndex(),
+      Text2->text().trimmed().toInt(), hour, minute);
+
+  filling_ = true;
+  ShowLatitude(place.latitudeDegrees);
+  QString detail = tr("the zone needs the date of birth");
+  if (offset) {
+    const places::PlaceSetting setting = places::SettingFor(place, *offset);
+    VScroll2->setValue(13 - setting.zoneOffset);
+    VScroll1->setValue(4 - setting.lmtCorrection);
+    detail = QStringLiteral("GMT %1").arg(QString::fromStdString(places::OffsetText(*offset)));
+    if (setting.zoneOffset * 60 != *offset) {
+      detail += tr(" (the reading uses GMT %1%2)")
+                    .arg(setting.zoneOffset < 0 ? u'-' : u'+')
+                    .arg(std::abs(setting.zoneOffset), 2, 10, QLatin1Char('0'));
+    }
+  }
+  filling_ = false;
+  ShowPlaceLine(name, detail);
+  CalculateChart();
+  Text12->setFocus();
+  StopBlink();
+}
+
+void frmMain::ShowSavedPlace(const QString& placeName) {
+  if (!placeName.isEmpty()) {
+    ShowPlaceLine(placeName, QString());
+  }
+}
+
+void frmMain::ShowPlaceLine(const QString& placeName, const QString& detail) {
+  placeName_ = placeName;
+  const QString line = detail.isEmpty() ? tr("Place of birth: %1").arg(placeName)
+                                        : tr("Place of birth: %1 \u2013 %2").arg(placeName, detail);
+  lblPlace->setText(line);
+  lblPlace->setAccessibleName(line);
+  lblPlace->show();
+}
+
+void frmMain::ForgetPlace() {
+  if (filling_ || placeName_.isEmpty()) {
+    return;
+  }
+  placeName_.clear();
+  lblPlace->clear();
+  lblPlace->setAccessibleName(tr("Place of birth"));
+  lblPlace->hide();
 }
 
 void frmMain::PlanetSignsClosed() {
@@ -530,6 +599,10 @@ void frmMain::ZoneChanged(int value) {
   zoneOffset_ = static_cast<std::int16_t>(13 - value);
   Label45->setText(zoneOffset_ < 0 ? QStringLiteral("-") : QStringLiteral("+"));
   Label46->setText(QStringLiteral("%1").arg(std::abs(zoneOffset_), 2, 10, QLatin1Char('0')));
+  if (filling_) {
+    return;  // the place fills the rest, then calculates once
+  }
+  ForgetPlace();
   CalculateChart();
   Text12->setFocus();
 }
@@ -538,11 +611,16 @@ void frmMain::LmtChanged(int value) {
   lmtCorrection_ = static_cast<std::int16_t>(4 - value);
   Label44->setText(lmtCorrection_ < 0 ? QStringLiteral("-") : QStringLiteral("+"));
   Label42->setText(QString::number(std::abs(lmtCorrection_)));
+  if (filling_) {
+    return;
+  }
+  ForgetPlace();
   CalculateChart();
   Text12->setFocus();
 }
 
 void frmMain::DateEdited() {
+  ForgetPlace();
   latitude_ = 0.0;
   SetLatitudeCaption(QStringLiteral("0\u00B0"));
 }

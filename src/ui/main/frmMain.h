@@ -12,6 +12,7 @@
 #include "chart/interpretations.h"
 #include "chart/records.h"
 #include "chart/summary_report.h"
+#include "places/place.h"
 
 class QComboBox;
 class QFrame;
@@ -51,6 +52,16 @@ class frmMain : public QWidget {
   void Clear();
   // The latitude the picker leaves when it closes, in degrees north.
   void ApplyPickedLatitude(float yDegree);
+  // A place of birth: its latitude, and the zone offset and local-mean-time correction of
+  // the date and clock time typed (noon without a time), summer time included; the scroll
+  // bars move to them and the reading is made once. Without a valid date only the
+  // latitude is filled. The place line shows the place until the date, the time, a scroll
+  // bar or the latitude changes.
+  void ApplyPlace(const places::Place& place);
+  // The place line's place, as PlaceText gives it; empty without one.
+  QString PlaceName() const { return placeName_; }
+  // Shows a saved person's place again (its values are already in the inputs).
+  void ShowSavedPlace(const QString& placeName);
   void PlanetSignsClosed();
   // Puts a saved person back: Clear, the inputs (the latitude after the year, whose edit
   // resets it; the scroll bars last), then the calculation.
@@ -109,6 +120,9 @@ class frmMain : public QWidget {
   void ShowBalanceBars();
   void ShowPrimaries();
   void SetLatitudeCaption(const QString& text);
+  void ShowLatitude(double latitudeDegrees);
+  void ShowPlaceLine(const QString& placeName, const QString& detail);
+  void ForgetPlace();
   void StopBlink();
   void SetSummaryEnabled(bool enabled);
   void SetPlanetSignsEnabled(bool enabled);
@@ -129,6 +143,8 @@ class frmMain : public QWidget {
   std::int16_t lmtCorrection_ = 0;
   double latitude_ = 0.0;
   bool blinkState_ = false;
+  bool filling_ = false;  // a place fills the inputs: one calculation at the end
+  QString placeName_;
   std::vector<std::pair<QLabel*, QString>> valueCaptions_;
 
   // Inputs.
@@ -144,6 +160,7 @@ class frmMain : public QWidget {
   QLabel* Label42;
   QScrollBar* VScroll1;
   QLabel* Label32;
+  QLabel* lblPlace;  // the place of birth, under the birth details
   QPushButton* Command1;
   QPushButton* Command2;
   QPushButton* Command5;

@@ -189,6 +189,11 @@ void frmMain::BuildInputArea() {
   Label32->setToolTip(tr("Latitude of birth"));
   Command5 =
       button("Command5", QStringLiteral(">"), {576, 78, 26, 24}, tr("Pick the latitude of birth"));
+  Command5->setToolTip(tr("Pick the latitude, or find the place of birth"));
+
+  lblPlace = Place(new QLabel(this), "lblPlace", QString(), {12, 102, 590, 14}, kCaption,
+                   Tahoma(8.25), tr("Place of birth"));
+  lblPlace->hide();
 }
 
 void frmMain::BuildResultsArea() {

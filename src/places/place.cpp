@@ -1,0 +1,78 @@
+#include "places/place.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+
+namespace velmorix::places {
+
+std::string PlaceText(const Place& place) {
+  std::string text = place.name;
+  if (!place.region.empty() && place.region != place.name) {
+    text += ", " + place.region;
+  }
+  if (!place.country.empty()) {
+    text += ", " + place.country;
+  }
+  return text;
+}
+
+namespace {
+
+void DropLastCharacter(std::string& text) {
+  while (!text.empty() && (static_cast<unsigned char>(text.back()) & 0xC0) == 0x80) {
+    text.pop_back();
+  }
+  if (!text.empty()) {
+    text.pop_back();
+  }
+}
+
+}  // namespace
+
+std::optional<Place> BestPlace(const PlaceFinder& finder, std::string_view text) {
+  std::vector<Place> found = finder.Find(text, 1);
+  if (found.empty()) {
+    return std::nullopt;
+  }
+  return std::move(found.front());
+}
+
+std::vector<std::string> NearNames(const PlaceFinder& finder, std::string_view text,
+                                   std::size_t limit) {
+  // The name part alone, a character shorter each time.
+  std::string name(text.substr(0, text.find(',')));
+  std::vector<std::string> names;
+  while (names.empty()) {
+    DropLastCharacter(name);
+    if (name.find_first_not_of(' ') == std::string::npos) {
+      break;
+    }
+    for (const Place& place : finder.Find(name, limit)) {
+      names.push_back(PlaceText(place));
+    }
+  }
+  return names;
+}
+
+PlaceSetting SettingFor(const Place& place, int utcOffsetMinutes) {
+  PlaceSetting setting;
+  setting.place = place;
+  setting.utcOffsetMinutes = utcOffsetMinutes;
+  const double offsetHours = utcOffsetMinutes / 60.0;
+  setting.zoneOffset = static_cast<int>(std::clamp(std::lround(offsetHours), -12L, 12L));
+  setting.lmtCorrection = static_cast<int>(
+      std::clamp(std::lround(place.longitudeDegrees / 15.0 - offsetHours), -3L, 3L));
+  return setting;
+}
+
+std::string OffsetText(int utcOffsetMinutes) {
+  const int minutes = std::abs(utcOffsetMinutes);
+  char text[16];
+  std::snprintf(text, sizeof text, "%c%02d:%02d", utcOffsetMinutes < 0 ? '-' : '+', minutes / 60,
+                minutes % 60);
+  return text;
+}
+
+}  // namespace velmorix::places
