@@ -12,6 +12,7 @@ Application::Application(Seams seams, const QString& documentFolder)
     : seams_(seams),
       viewer_(seams.messages, documentFolder),
       summary_(seams.messages, seams.printing, documentFolder),
+      picker_(&places_),
       names_(seams.store),
       help_(documentFolder + QStringLiteral("/help")),
       helpKey_([this](const QString& page) { OpenHelp(page); }),
@@ -43,7 +44,9 @@ void Application::Connect() {
   connect(w, &frmMain::summaryRequested, this,
           [this] { summary_.Show(&window_, window_.SummaryInputs()); });
   connect(w, &frmMain::latitudePickerRequested, this, [this] {
-    picker_.Open(&window_, [this](float latitude) { window_.ApplyPickedLatitude(latitude); });
+    picker_.Open(
+        &window_, [this](float latitude) { window_.ApplyPickedLatitude(latitude); },
+        [this](const places::Place& place) { window_.ApplyPlace(place); });
   });
   connect(w, &frmMain::planetSignsRequested, this, &Application::OpenPlanetSigns);
   connect(w, &frmMain::helpChooserRequested, this, [this] {

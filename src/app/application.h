@@ -14,6 +14,7 @@
 #include "ui/main/frmSummary.h"
 #include "ui/platform/help_key.h"
 #include "ui/sky/frmLatitudeSelect.h"
+#include "ui/sky/place_catalogue.h"
 
 namespace velmorix::ui {
 class MessageBoxes;
@@ -60,6 +61,7 @@ class Application : public QObject {
   Seams seams_;
   ui::DocumentViewer viewer_;
   ui::SummaryPresenter summary_;
+  ui::PlaceCatalogue places_;  // read when the picker's search first wants them
   ui::LatitudePicker picker_;
   SavedNames names_;
   ui::HelpViewer help_;

@@ -130,4 +130,23 @@ std::optional<Message> ParseBirthDetails(const BirthDetails& details, ChartResul
   return message;
 }
 
+std::optional<BirthClock> ClockOfBirth(const BirthDetails& details) {
+  BirthDetails clockOnly = details;
+  clockOnly.LmtCorrection = 0;
+  clockOnly.ZoneOffset = 0;
+  ChartResult parsed;
+  const std::optional<Message> message = ParseBirthDetails(clockOnly, parsed);
+  if (!parsed.InputsValid) {
+    return std::nullopt;
+  }
+  // With a valid date, a message is about the time.
+  if (message) {
+    return BirthClock{parsed.BirthYear, parsed.BirthMonth, parsed.BirthDay, 12, 0};
+  }
+  // "24:00" is read as the last minute of the day.
+  const bool endOfDay = parsed.BirthHour >= 24;
+  return BirthClock{parsed.BirthYear, parsed.BirthMonth, parsed.BirthDay,
+                    endOfDay ? 23 : parsed.BirthHour, endOfDay ? 59 : parsed.BirthMinute};
+}
+
 }  // namespace velmorix::chart

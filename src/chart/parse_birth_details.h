@@ -25,4 +25,12 @@ TimeDigits ReadTimeDigits(std::string_view time);
 // the hour and minute already in the result (those of the previous calculation).
 std::optional<Message> ParseBirthDetails(const BirthDetails& details, ChartResult& result);
 
+// The date and clock time of birth as the reading reads them, before the correction towards
+// local mean time: noon when no time was typed or the time is refused. Nothing without a
+// valid date. (The place of birth takes its zone offset at this moment.)
+struct BirthClock {
+  int year, month, day, hour, minute;
+};
+std::optional<BirthClock> ClockOfBirth(const BirthDetails& details);
+
 }  // namespace velmorix::chart

@@ -69,7 +69,7 @@ std::variant<Options, OptionError> ParseOptions(const std::vector<std::string_vi
 
     const bool known = name == "--name" || name == "--day" || name == "--month" ||
                        name == "--year" || name == "--time" || name == "--zone" ||
-                       name == "--lmt" || name == "--latitude";
+                       name == "--lmt" || name == "--latitude" || name == "--place";
     if (!known) {
       return OptionError{name.starts_with("-") ? "unknown option " + Quoted(name)
                                                : "unexpected argument " + Quoted(name)};
@@ -90,12 +90,18 @@ std::variant<Options, OptionError> ParseOptions(const std::vector<std::string_vi
       d.YearText = *value;
     } else if (name == "--time") {
       d.TimeText = *value;
+    } else if (name == "--place") {
+      if (value->find_first_not_of(" \t,") == std::string_view::npos) {
+        return OptionError{"--place expects the name of a town or city, got " + Quoted(*value)};
+      }
+      options.place = std::string(*value);
     } else if (name == "--latitude") {
       const auto latitude = ParseDecimal(*value);
       if (!latitude || *latitude < -90.0 || *latitude > 90.0) {
         return OptionError{"--latitude expects degrees from -90 to 90, got " + Quoted(*value)};
       }
       d.Latitude = *latitude;
+      options.latitudeGiven = true;
     } else {
       struct Range {
         long long low, high;
@@ -111,6 +117,11 @@ std::variant<Options, OptionError> ParseOptions(const std::vector<std::string_vi
                            ", got " + Quoted(*value)};
       }
       *range.field = static_cast<std::int16_t>(*number);
+      if (name == "--zone") {
+        options.zoneGiven = true;
+      } else if (name == "--lmt") {
+        options.lmtGiven = true;
+      }
     }
   }
   return options;
@@ -128,12 +139,21 @@ Works out a Velmorix reading (star signs, ascendant and numerology) for one pers
   --zone H          hours ahead of GMT, -12..12 (default 0)
   --lmt H           hours added towards local mean time, -3..3 (default 0)
   --latitude DEG    latitude of birth, -90..90, north positive (default 0)
+  --place TEXT      town or city of birth: "Name", "Name, Country", "Name, Region"
+                    or "Name, CC" (two-letter country code); accents and letter
+                    case do not matter, and of several places of that name the
+                    most populous is used. It fills the latitude, and the zone and
+                    correction in force there on the date and time of birth (noon
+                    when no time is given); --latitude, --zone and --lmt given as
+                    well win over what the place fills.
+                    Example: --place "Paris, US" for Paris, Texas
   --json            print the result as one JSON object
   --help            print this help and exit
   --version         print the version and exit
 
 Exit status: 0 when the reading was worked out (with or without messages),
-2 for a malformed or out-of-range option.
+2 for a malformed or out-of-range option, or for a place that is not found
+(the message then offers up to five near names).
 )";
 }
 

@@ -1,6 +1,7 @@
 // The command line of velmorix-reading: the main window's inputs as options.
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <variant>
@@ -12,6 +13,12 @@ namespace velmorix::cli {
 
 struct Options {
   chart::BirthDetails details;
+  // The place of birth as typed ("Name", "Name, Country", "Name, Region" or "Name, CC"); it
+  // fills the latitude, zone and correction that were not given as options.
+  std::optional<std::string> place;
+  bool latitudeGiven = false;
+  bool zoneGiven = false;
+  bool lmtGiven = false;
   bool json = false;
   bool help = false;
   bool version = false;

@@ -98,7 +98,8 @@ std::string JsonString(std::string_view text) {
   return out;
 }
 
-std::string ReadingJson(const chart::ChartResult& r, const chart::CalculationOutcome& outcome) {
+std::string ReadingJson(const chart::ChartResult& r, const chart::CalculationOutcome& outcome,
+                        const BirthPlace* place) {
   std::string out;
   {
     ObjectWriter top(out);
@@ -168,6 +169,26 @@ std::string ReadingJson(const chart::ChartResult& r, const chart::CalculationOut
       b.Text("DayMeditation", tables::DayMeditation(r.BirthDay, r.BirthMonth));
     } else {
       top.Raw("Birthday", "null");
+    }
+    if (place) {
+      ObjectWriter p(top.Key("Place"));
+      p.Text("Name", place->place.name);
+      p.Text("Region", place->place.region);
+      p.Text("Country", place->place.country);
+      p.Float("Latitude", place->place.latitudeDegrees);
+      p.Float("Longitude", place->place.longitudeDegrees);
+      p.Text("TimeZone", place->place.timeZone);
+      if (const auto& setting = place->setting) {
+        p.Int("UtcOffsetMinutes", setting->utcOffsetMinutes);
+        p.Int("ZoneOffset", setting->zoneOffset);
+        p.Int("LmtCorrection", setting->lmtCorrection);
+      } else {
+        p.Raw("UtcOffsetMinutes", "null");
+        p.Raw("ZoneOffset", "null");
+        p.Raw("LmtCorrection", "null");
+      }
+    } else {
+      top.Raw("Place", "null");
     }
   }
   out += '\n';

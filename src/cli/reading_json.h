@@ -5,13 +5,17 @@
 
 #include "chart/calculate_chart.h"
 #include "chart/records.h"
+#include "cli/place_option.h"
 
 namespace velmorix::cli {
 
 // {"messages": [...], "ChartResult": {...}, "Ascendant": null | {...}, "Birthday": null |
-// {...}}; the birthday is that of a valid date. Floats carry 17
-// significant digits; the 32-bit percentages are widened to double first.
-std::string ReadingJson(const chart::ChartResult& result, const chart::CalculationOutcome& outcome);
+// {...}, "Place": null | {...}}; the birthday is that of a valid date, the place that of
+// --place with the zone and correction it gives (null without a valid date), whatever the
+// options made of them. Floats carry 17 significant digits; the 32-bit percentages are
+// widened to double first.
+std::string ReadingJson(const chart::ChartResult& result, const chart::CalculationOutcome& outcome,
+                        const BirthPlace* place = nullptr);
 
 // A JSON string literal; malformed UTF-8 becomes U+FFFD.
 std::string JsonString(std::string_view text);

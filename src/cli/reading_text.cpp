@@ -7,6 +7,7 @@
 #include "chart/balance.h"
 #include "chart/interpretations.h"
 #include "chart/parse_birth_details.h"
+#include "places/place.h"
 #include "tables/birthday_tables.h"
 #include "tables/number_tables.h"
 #include "tables/sign_tables.h"
@@ -138,10 +139,34 @@ void WriteBalance(Writer& w, const chart::ChartResult& r) {
   w.Paragraph(r.PrimaryElementText);
 }
 
+// "GMT +06", "GMT -04": the zone as the reading uses it, in whole hours.
+std::string ZoneText(int zoneOffset) {
+  const int hours = zoneOffset < 0 ? -zoneOffset : zoneOffset;
+  return std::string("GMT ") + (zoneOffset < 0 ? '-' : '+') + (hours < 10 ? "0" : "") +
+         std::to_string(hours);
+}
+
+// "Place: Mumbai, Maharashtra, India (Asia/Kolkata, GMT +05:30 on that date; the reading
+// uses GMT +06)".
+std::string PlaceLine(const BirthPlace& birth, const chart::BirthDetails& details) {
+  std::string line = "Place: " + places::PlaceText(birth.place) + " (" + birth.place.timeZone;
+  if (!birth.dateValid) {
+    line += "; the zone needs a valid date";
+  } else if (!birth.setting) {
+    line += "; this system does not know that time zone";
+  } else {
+    line += ", GMT " + places::OffsetText(birth.setting->utcOffsetMinutes) + " on that date";
+    if (details.ZoneOffset * 60 != birth.setting->utcOffsetMinutes) {
+      line += "; the reading uses " + ZoneText(details.ZoneOffset);
+    }
+  }
+  return line + ")\n";
+}
+
 }  // namespace
 
 std::string ReadingText(const chart::BirthDetails& details, const chart::ChartResult& r,
-                        const chart::CalculationOutcome& outcome) {
+                        const chart::CalculationOutcome& outcome, const BirthPlace* place) {
   Writer w;
   if (outcome.message) {
     w.Raw("Message: " + std::string(outcome.message->text) + "\n");
@@ -160,6 +185,9 @@ std::string ReadingText(const chart::BirthDetails& details, const chart::ChartRe
   } else if (r.InputsValid) {
     w.Raw("Born " + r.LocalBirthTime.ToIsoText().substr(0, 16) + " local time (" +
           r.UniversalBirthTime.ToIsoText().substr(0, 16) + " GMT)\n");
+  }
+  if (place) {
+    w.Raw(PlaceLine(*place, details));
   }
 
   if (r.InputsValid) {

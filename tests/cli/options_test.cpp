@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "chart/calculate_chart.h"
+#include "cli/place_option.h"
 #include "cli/reading_json.h"
 #include "cli/reading_text.h"
+#include "places/place_index.h"
 #include "tables/birthday_tables.h"
 
 namespace velmorix::cli {
@@ -58,6 +61,7 @@ TEST(Options, MalformedOrOutOfRangeOptionsAreRefused) {
       {"--colour", "red"},   {"stray"},
       {"--json=yes"},        {"-n", "John"},
       {"--month", "+-1"},    {"--zone", "99999999999999999999"},
+      {"--place"},           {"--place", " , "},
   };
   for (const auto& args : cases) {
     const auto parsed = ParseOptions(args);
@@ -66,6 +70,242 @@ TEST(Options, MalformedOrOutOfRangeOptionsAreRefused) {
     EXPECT_FALSE(text.empty());
     EXPECT_EQ(text.find('\n'), std::string::npos);
   }
+}
+
+TEST(Options, APlaceIsKeptAsTypedAndTheOptionsItMustNotOverrideAreNoted) {
+  const Options plain = std::get<Options>(Parse({"--place", "Paris, US", "--month", "3"}));
+  EXPECT_EQ(plain.place, "Paris, US");
+  EXPECT_FALSE(plain.latitudeGiven || plain.zoneGiven || plain.lmtGiven);
+
+  const Options all = std::get<Options>(
+      Parse({"--zone", "0", "--place=Göttingen", "--lmt", "0", "--latitude", "0"}));
+  EXPECT_EQ(all.place, "Göttingen");
+  EXPECT_TRUE(all.latitudeGiven && all.zoneGiven && all.lmtGiven);
+  EXPECT_FALSE(std::get<Options>(Parse({"--name", "Ann"})).place.has_value());
+}
+
+places::Place Town(std::string name, std::string region, std::string country, std::string code,
+                   std::string zone, double latitude, double longitude, std::uint32_t population) {
+  return places::Place{std::move(name), std::move(region), std::move(country), std::move(code),
+                       std::move(zone), latitude,          longitude,          population};
+}
+
+// A few places of the gazetteer, out of order of population.
+const places::PlaceIndex& SmallIndex() {
+  static const places::PlaceIndex index({
+      Town("Paris", "Texas", "United States of America", "US", "America/Chicago", 33.66094,
+           -95.55551, 24782),
+      Town("Sydney", "New South Wales", "Australia", "AU", "Australia/Sydney", -33.86785, 151.20732,
+           4627345),
+      Town("Göttingen", "Lower Saxony", "Germany", "DE", "Europe/Berlin", 51.53443, 9.93228,
+           122149),
+      Town("Paris", "Île-de-France Region", "France", "FR", "Europe/Paris", 48.85341, 2.3488,
+           2138551),
+      Town("Mumbai", "Maharashtra", "India", "IN", "Asia/Kolkata", 19.07283, 72.88261, 12691836),
+      Town("London", "England", "United Kingdom", "GB", "Europe/London", 51.50853, -0.12574,
+           8961989),
+      Town("St. John's", "Newfoundland and Labrador", "Canada", "CA", "America/St_Johns", 47.56494,
+           -52.70931, 99182),
+      Town("Atlantis", "", "Nowhere", "NW", "Nowhere/Atlantis", 10.0, 20.0, 1000),
+  });
+  return index;
+}
+
+struct PlaceCase {
+  std::vector<std::string_view> args;
+  const char* placeText;                // the place used, or the error
+  double latitude;                      // the reading's details
+  int zone, lmt;                        //
+  std::optional<int> utcOffsetMinutes;  // what the place gives
+};
+
+TEST(PlaceOption, FillsTheReadingFromThePlaceOnTheDateAndClockTimeOfBirth) {
+  const std::vector<std::string_view> jan1990 = {"--day", "15", "--month", "1", "--year", "1990"};
+  const auto on = [&](std::vector<std::string_view> args) {
+    args.insert(args.end(), jan1990.begin(), jan1990.end());
+    return args;
+  };
+  const PlaceCase cases[] = {
+      {on({"--place", "Sydney", "--time", "08:00"}), "Sydney, New South Wales, Australia",
+       -33.86785, 11, -1, 660},
+      {on({"--place", "sydney, au"}), "Sydney, New South Wales, Australia", -33.86785, 11, -1, 660},
+      {on({"--place", "Paris"}), "Paris, Île-de-France Region, France", 48.85341, 1, -1, 60},
+      {on({"--place", "Paris, US"}), "Paris, Texas, United States of America", 33.66094, -6, 0,
+       -360},
+      {{"--place", "Paris, Texas", "--day", "4", "--month", "7", "--year", "1990"},
+       "Paris, Texas, United States of America",
+       33.66094,
+       -5,
+       -1,
+       -300},
+      {on({"--place", "GOTTINGEN"}), "Göttingen, Lower Saxony, Germany", 51.53443, 1, 0, 60},
+      // Half an hour: the zone rounds away from GMT.
+      {on({"--place", "Mumbai"}), "Mumbai, Maharashtra, India", 19.07283, 6, -1, 330},
+      {on({"--place", "St John's, Newfoundland"}), "St. John's, Newfoundland and Labrador, Canada",
+       47.56494, -4, 0, -210},
+      // Summer time began at 02:00 on 16 March 1980: the clock time, not the corrected
+      // hour, picks the offset; noon without a time, or for a time the reading refuses.
+      {{"--place", "London", "--day", "16", "--month", "3", "--year", "1980", "--time", "00:30"},
+       "London, England, United Kingdom",
+       51.50853,
+       0,
+       0,
+       0},
+      {{"--place", "London", "--day", "16", "--month", "3", "--year", "1980", "--time", "1:30",
+        "--lmt", "3"},
+       "London, England, United Kingdom",
+       51.50853,
+       0,
+       3,
+       0},
+      {{"--place", "London", "--day", "16", "--month", "3", "--year", "1980"},
+       "London, England, United Kingdom",
+       51.50853,
+       1,
+       -1,
+       60},
+      {{"--place", "London", "--day", "16", "--month", "3", "--year", "1980", "--time", "1am"},
+       "London, England, United Kingdom",
+       51.50853,
+       1,
+       -1,
+       60},
+      // No valid date: the latitude alone; the zone and correction stay as given.
+      {{"--place", "Göttingen", "--day", "31", "--month", "4", "--year", "1990", "--zone", "3"},
+       "Göttingen, Lower Saxony, Germany",
+       51.53443,
+       3,
+       0,
+       std::nullopt},
+      {{"--place", "Göttingen", "--day", "1", "--year", "1990"},
+       "Göttingen, Lower Saxony, Germany",
+       51.53443,
+       0,
+       0,
+       std::nullopt},
+      // A zone this system does not know.
+      {on({"--place", "Atlantis"}), "Atlantis, Nowhere", 10.0, 0, 0, std::nullopt},
+      // What is given as an option wins, before or after the place.
+      {on({"--zone", "10", "--place", "Sydney", "--latitude", "-34"}),
+       "Sydney, New South Wales, Australia", -34.0, 10, 0, 660},
+      {on({"--place", "Sydney", "--lmt", "2", "--zone", "-12"}),
+       "Sydney, New South Wales, Australia", -33.86785, -12, 2, 660},
+      {on({"--place", "Sydney", "--latitude", "0"}), "Sydney, New South Wales, Australia", 0.0, 11,
+       -1, 660},
+      // No place of that name.
+      {on({"--place", "Gottingn"}),
+       "no place called \"Gottingn\" (near: Göttingen, Lower Saxony, Germany)", 0, 0, 0,
+       std::nullopt},
+      {on({"--place", "Par, DE"}),
+       "no place called \"Par, DE\" (near: Paris, Île-de-France Region, France; Paris, "
+       "Texas, United States of America)",
+       0, 0, 0, std::nullopt},
+      {on({"--place", "Xanadu"}), "no place called \"Xanadu\"", 0, 0, 0, std::nullopt},
+      {on({"--place", "Qq\nzz\x1b"}), "no place called \"Qq?zz?\"", 0, 0, 0, std::nullopt},
+  };
+  for (const PlaceCase& c : cases) {
+    Options options = std::get<Options>(ParseOptions(c.args));
+    SCOPED_TRACE(*options.place);
+    const auto applied = ApplyPlace(SmallIndex(), options);
+    if (const auto* error = std::get_if<OptionError>(&applied)) {
+      EXPECT_EQ(error->text, c.placeText);
+      continue;
+    }
+    const BirthPlace& birth = std::get<BirthPlace>(applied);
+    EXPECT_EQ(places::PlaceText(birth.place), c.placeText);
+    EXPECT_EQ(options.details.Latitude, c.latitude);
+    EXPECT_EQ(options.details.ZoneOffset, c.zone);
+    EXPECT_EQ(options.details.LmtCorrection, c.lmt);
+    EXPECT_EQ(birth.setting.has_value(), c.utcOffsetMinutes.has_value());
+    if (birth.setting) {
+      EXPECT_EQ(birth.setting->utcOffsetMinutes, *c.utcOffsetMinutes);
+      // The setting is the place's own, whatever the options made of the reading.
+      const places::PlaceSetting own = places::SettingFor(birth.place, *c.utcOffsetMinutes);
+      EXPECT_EQ(birth.setting->zoneOffset, own.zoneOffset);
+      EXPECT_EQ(birth.setting->lmtCorrection, own.lmtCorrection);
+    }
+  }
+}
+
+// Counts the searches, finding what the small gazetteer finds.
+class CountingFinder : public places::PlaceFinder {
+ public:
+  std::vector<places::Place> Find(std::string_view text, std::size_t limit) const override {
+    ++searches;
+    return SmallIndex().Find(text, limit);
+  }
+  mutable std::size_t searches = 0;
+};
+
+TEST(PlaceOption, AVeryLongUnknownNameIsNotSearchedACharacterShorterEachTime) {
+  const std::string text = "Gottingn" + std::string(100000, 'x');
+  Options options = std::get<Options>(Parse({"--place", text}));
+  const CountingFinder finder;
+  const auto applied = ApplyPlace(finder, options);
+  ASSERT_TRUE(std::holds_alternative<OptionError>(applied));
+  EXPECT_TRUE(
+      std::get<OptionError>(applied).text.ends_with("\" (near: Göttingen, Lower Saxony, Germany)"));
+  EXPECT_LT(finder.searches, 1000u);
+}
+
+struct PlacedReading {
+  Options options;
+  BirthPlace place;
+  chart::ChartResult result;
+  chart::CalculationOutcome outcome;
+};
+
+PlacedReading ReadAt(std::vector<std::string_view> args) {
+  PlacedReading r{std::get<Options>(Parse(std::move(args))), {}, {}, {}};
+  r.place = std::get<BirthPlace>(ApplyPlace(SmallIndex(), r.options));
+  r.outcome = chart::CalculateChart(r.options.details, r.result);
+  return r;
+}
+
+TEST(ReadingText, NamesThePlaceAndTheZoneItKeepsUnderTheBirth) {
+  const struct {
+    std::vector<std::string_view> args;
+    const char* line;
+  } cases[] = {
+      {{"--place", "Sydney", "--day", "15", "--month", "1", "--year", "1990", "--time", "08:00"},
+       "\nPlace: Sydney, New South Wales, Australia (Australia/Sydney, GMT +11:00 on that "
+       "date)\n\n~ "},
+      {{"--place", "Mumbai", "--day", "15", "--month", "1", "--year", "1990"},
+       "\nPlace: Mumbai, Maharashtra, India (Asia/Kolkata, GMT +05:30 on that date; the reading "
+       "uses GMT +06)\n"},
+      {{"--place", "Paris, US", "--day", "15", "--month", "1", "--year", "1990", "--zone", "-5"},
+       "(America/Chicago, GMT -06:00 on that date; the reading uses GMT -05)\n"},
+      {{"--place", "Göttingen", "--name", "Ann", "--day", "31", "--month", "4", "--year", "1990"},
+       "Velmorix reading for Ann\nPlace: Göttingen, Lower Saxony, Germany (Europe/Berlin; the "
+       "zone needs a valid date)\n"},
+  };
+  for (const auto& c : cases) {
+    const PlacedReading r = ReadAt(c.args);
+    const std::string text = ReadingText(r.options.details, r.result, r.outcome, &r.place);
+    EXPECT_NE(text.find(c.line), std::string::npos) << c.line << "\n" << text;
+    EXPECT_EQ(ReadingText(r.options.details, r.result, r.outcome).find("Place:"),
+              std::string::npos);
+  }
+}
+
+TEST(ReadingJson, ThePlaceAsItIsWhateverTheOptionsMadeOfIt) {
+  const PlacedReading sydney = ReadAt({"--place", "Sydney", "--zone", "10", "--day", "15",
+                                       "--month", "1", "--year", "1990", "--time", "08:00"});
+  EXPECT_TRUE(ReadingJson(sydney.result, sydney.outcome, &sydney.place)
+                  .ends_with(R"("Place": {"Name": "Sydney", "Region": "New South Wales", )"
+                             R"("Country": "Australia", "Latitude": -33.867849999999997, )"
+                             R"("Longitude": 151.20732000000001, "TimeZone": )"
+                             R"("Australia/Sydney", "UtcOffsetMinutes": 660, "ZoneOffset": 11, )"
+                             R"("LmtCorrection": -1}})"
+                             "\n"))
+      << ReadingJson(sydney.result, sydney.outcome, &sydney.place);
+
+  const PlacedReading noDate =
+      ReadAt({"--place", "Göttingen", "--day", "31", "--month", "4", "--year", "1990"});
+  EXPECT_TRUE(ReadingJson(noDate.result, noDate.outcome, &noDate.place)
+                  .ends_with(R"("TimeZone": "Europe/Berlin", "UtcOffsetMinutes": null, )"
+                             R"("ZoneOffset": null, "LmtCorrection": null}})"
+                             "\n"));
 }
 
 TEST(ReadingJson, FreshStateWithAMessage) {
@@ -81,7 +321,8 @@ TEST(ReadingJson, FreshStateWithAMessage) {
   EXPECT_NE(json.find(R"("BodySigns": [0, 0, 0, 0, 0, 0, 0, 0, 0])"), std::string::npos);
   EXPECT_NE(json.find(R"("ElementPercent": [0, 0, 0, 0], "ModalityPercent": [0, 0, 0])"),
             std::string::npos);
-  EXPECT_TRUE(json.ends_with("\"Ascendant\": null, \"Birthday\": null}\n")) << json;
+  EXPECT_TRUE(json.ends_with("\"Ascendant\": null, \"Birthday\": null, \"Place\": null}\n"))
+      << json;
 }
 
 TEST(ReadingJson, UnchangedFocusIsNull) {
@@ -113,7 +354,8 @@ TEST(ReadingJson, FloatsCarrySeventeenDigitsAndPercentagesAreWidened) {
       json.ends_with("\"Birthday\": {\"DayTitle\": " + JsonString(tables::DayTitle(22, 11)) +
                      ", \"DayStrengths\": " + JsonString(tables::DayStrengths(22, 11)) +
                      ", \"DayWeaknesses\": " + JsonString(tables::DayWeaknesses(22, 11)) +
-                     ", \"DayMeditation\": " + JsonString(tables::DayMeditation(22, 11)) + "}}\n"))
+                     ", \"DayMeditation\": " + JsonString(tables::DayMeditation(22, 11)) +
+                     "}, \"Place\": null}\n"))
       << json;
 }
 

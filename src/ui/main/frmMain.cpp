@@ -7,7 +7,6 @@
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
-#include <QRegularExpression>
 #include <QScrollBar>
 #include <QTimer>
 #include <algorithm>
@@ -481,18 +480,11 @@ void frmMain::ApplyPickedLatitude(float yDegree) {
 
 void frmMain::ApplyPlace(const places::Place& place) {
   const QString name = QString::fromStdString(places::PlaceText(place));
-  // The clock time typed, or noon; the date as typed.
-  int hour = 12;
-  int minute = 0;
-  static const QRegularExpression clock(QStringLiteral("^\\s*(\\d{1,2}):(\\d{2})\\s*$"));
-  if (const QRegularExpressionMatch m = clock.match(Text12->text()); m.hasMatch()) {
-    hour = m.captured(1).toInt();
-    minute = m.captured(2).toInt();
-  }
-  const std::optional<int> offset = places::UtcOffsetMinutes(
-      place.timeZone, Text4->text().trimmed().toInt(), Combo1->currentIndex(),
-      Text2->text().trimmed().toInt(), hour, minute);
-
+  const std::optional<chart::BirthClock> clock = chart::ClockOfBirth(Details());
+  const std::optional<int> offset =
+      clock ? places::UtcOffsetMinutes(place.timeZone, clock->year, clock->month, clock->day,
+                                       clock->hour, clock->minute)
+            : std::nullopt;
   filling_ = true;
   ShowLatitude(place.latitudeDegrees);
   QString detail = tr("the zone needs the date of birth");

@@ -1,9 +1,13 @@
 #include "ui/sky/frmLatitudeSelect.h"
 
+#include <QAbstractItemView>
 #include <QAccessibleValueInterface>
+#include <QCompleter>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStringListModel>
 #include <algorithm>
 
 #include "chart/sky_layout.h"
@@ -12,13 +16,16 @@
 #include "ui/platform/colours.h"
 #include "ui/platform/help_key.h"
 #include "ui/platform/look.h"
+#include "ui/sky/place_catalogue.h"
 
 namespace velmorix::ui {
 
 namespace {
 
 using text::kTwipsPerPixel;
-constexpr int kEquatorRow = 93;  // 1395 twips
+constexpr int kEquatorRow = 93;    // 1395 twips
+constexpr int kSearchHeight = 30;  // the place search above the map
+constexpr std::size_t kMostPlacesOffered = 10;
 
 // The map as a slider over the latitudes of its rows.
 class LatitudeMapAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
@@ -158,8 +165,8 @@ void LatitudeMap::paintEvent(QPaintEvent* event) {
   }
 }
 
-frmLatitudeSelect::frmLatitudeSelect(float& yDegree, QWidget* owner)
-    : QDialog(owner), yDegree_(yDegree) {
+frmLatitudeSelect::frmLatitudeSelect(float& yDegree, QWidget* owner, PlaceCatalogue* catalogue)
+    : QDialog(owner), yDegree_(yDegree), catalogue_(catalogue) {
   setObjectName(QStringLiteral("frmLatitudeSelect"));
   setWindowTitle(QStringLiteral("Latitide of brith - Please Select"));
   SetHelpPage(this, QStringLiteral("latitude.html"));
@@ -168,15 +175,19 @@ frmLatitudeSelect::frmLatitudeSelect(float& yDegree, QWidget* owner)
   setAccessibleName(tr("Latitude of birth"));
   SetBack(this, colours::kPickerBack);
 
+  const int top = catalogue_ ? kSearchHeight : 0;
   Picture1 = new LatitudeMap(this);
-  Picture1->move(0, 0);
+  Picture1->move(0, top);
   Label1 = new QLabel(QStringLiteral("0"), this);
   Label1->setObjectName(QStringLiteral("Label1"));
   Label1->setAlignment(Qt::AlignCenter);
   Label1->setFont(Tahoma(9.75, kBold));
   SetTextColour(Label1, colours::kLightYellow);
-  Label1->setGeometry(0, Picture1->height() + 2, Picture1->width(), 20);
-  setFixedSize(Picture1->width(), Picture1->height() + 24);
+  Label1->setGeometry(0, top + Picture1->height() + 2, Picture1->width(), 20);
+  setFixedSize(Picture1->width(), top + Picture1->height() + 24);
+  if (catalogue_) {
+    BuildPlaceSearch();
+  }
 
   connect(Picture1, &LatitudeMap::moved, this, &frmLatitudeSelect::Point);
   connect(Picture1, &LatitudeMap::pressed, this, [this](double y) {
@@ -213,6 +224,102 @@ void frmLatitudeSelect::Point(double yTwips) {
   Picture1->ShowLatitude(yDegree_);
 }
 
+void frmLatitudeSelect::BuildPlaceSearch() {
+  txtPlace = new QLineEdit(this);
+  txtPlace->setObjectName(QStringLiteral("txtPlace"));
+  txtPlace->setGeometry(4, 4, width() - 8, kSearchHeight - 8);
+  txtPlace->setPlaceholderText(tr("Town or city of birth"));
+  txtPlace->setAccessibleName(tr("Place of birth"));
+  txtPlace->setAccessibleDescription(
+      tr("Type a town or city; Up and Down go through the places found, Enter chooses one"));
+  txtPlace->setClearButtonEnabled(true);
+
+  // Over the map's foot, only while there is something to say.
+  lblPlaces = new QLabel(this);
+  lblPlaces->setObjectName(QStringLiteral("lblPlaces"));
+  lblPlaces->setGeometry(0, Picture1->geometry().bottom() - 17, width(), 18);
+  lblPlaces->setAlignment(Qt::AlignCenter);
+  lblPlaces->setFont(Tahoma(8.25, kBold));
+  SetBack(lblPlaces, colours::kPickerBack);
+  SetTextColour(lblPlaces, colours::kLightYellow);
+  lblPlaces->hide();
+
+  suggestions_ = new QStringListModel(this);
+  completer = new QCompleter(suggestions_, this);
+  completer->setObjectName(QStringLiteral("placesFound"));
+  completer->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
+  completer->setMaxVisibleItems(static_cast<int>(kMostPlacesOffered));
+  completer->setWidget(txtPlace);
+  completer->popup()->setAccessibleName(tr("Places found"));
+
+  connect(txtPlace, &QLineEdit::textEdited, this, &frmLatitudeSelect::Suggest);
+  connect(completer, qOverload<const QModelIndex&>(&QCompleter::highlighted), this,
+          &frmLatitudeSelect::Mark);
+  connect(completer, qOverload<const QModelIndex&>(&QCompleter::activated), this,
+          [this](const QModelIndex& index) {
+            if (index.row() >= 0 && static_cast<std::size_t>(index.row()) < found_.size())
+              Choose(found_[static_cast<std::size_t>(index.row())]);
+          });
+  // Enter in the box without going through the list: the most populous place found.
+  connect(txtPlace, &QLineEdit::returnPressed, this, [this] {
+    if (!completer->popup()->isVisible() && !found_.empty())
+      Choose(found_.front());
+  });
+  connect(catalogue_, &PlaceCatalogue::ready, this, [this] { Suggest(txtPlace->text()); });
+  setTabOrder(Picture1, txtPlace);
+}
+
+void frmLatitudeSelect::Suggest(const QString& text) {
+  found_.clear();
+  if (text.trimmed().isEmpty()) {
+    suggestions_->setStringList({});
+    completer->popup()->hide();
+    SetPlacesLine(QString());
+    return;
+  }
+  if (!catalogue_->Ready()) {
+    catalogue_->Start();
+    SetPlacesLine(tr("Looking up the places..."));
+    return;  // asked again when they are ready
+  }
+  found_ = catalogue_->Find(text.toStdString(), kMostPlacesOffered);
+  QStringList names;
+  for (const places::Place& place : found_) {
+    names.append(QString::fromStdString(places::PlaceText(place)));
+  }
+  suggestions_->setStringList(names);
+  if (found_.empty()) {
+    completer->popup()->hide();
+    SetPlacesLine(tr("No place called \"%1\"").arg(text.trimmed()));
+    return;
+  }
+  SetPlacesLine(QString());
+  completer->complete();
+}
+
+void frmLatitudeSelect::Mark(const QModelIndex& index) {
+  if (index.row() < 0 || static_cast<std::size_t>(index.row()) >= found_.size()) {
+    return;
+  }
+  const double y = chart::MapYOfLatitude(
+      static_cast<float>(found_[static_cast<std::size_t>(index.row())].latitudeDegrees));
+  Picture1->StartKeysAt(y);
+  Point(y);
+}
+
+void frmLatitudeSelect::Choose(const places::Place& place) {
+  chosen_ = place;
+  yDegree_ = static_cast<float>(place.latitudeDegrees);
+  held_ = false;
+  accept();
+}
+
+void frmLatitudeSelect::SetPlacesLine(const QString& text) {
+  lblPlaces->setText(text);
+  lblPlaces->setAccessibleName(text);
+  lblPlaces->setVisible(!text.isEmpty());
+}
+
 void frmLatitudeSelect::keyPressEvent(QKeyEvent* event) {
   if (event->key() == Qt::Key_Escape) {
     return;  // only a pick or the close box ends the picker
@@ -220,11 +327,18 @@ void frmLatitudeSelect::keyPressEvent(QKeyEvent* event) {
   QDialog::keyPressEvent(event);
 }
 
-void LatitudePicker::Open(QWidget* owner, std::function<void(float)> done) {
-  window_ = new frmLatitudeSelect(yDegree_, owner);
+void LatitudePicker::Open(QWidget* owner, std::function<void(float)> done,
+                          std::function<void(const places::Place&)> placeChosen) {
+  window_ = new frmLatitudeSelect(yDegree_, owner, placeChosen ? places_ : nullptr);
   window_->setAttribute(Qt::WA_DeleteOnClose);  // closed by a pick or the close box
   QObject::connect(window_, &QDialog::finished, window_,
-                   [this, done = std::move(done)] { done(yDegree_); });
+                   [this, done = std::move(done), placeChosen = std::move(placeChosen)] {
+                     if (window_->ChosenPlace() && placeChosen) {
+                       placeChosen(*window_->ChosenPlace());
+                     } else {
+                       done(yDegree_);
+                     }
+                   });
   window_->open();
 }
 

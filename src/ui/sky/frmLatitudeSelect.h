@@ -6,6 +6,14 @@
 #include <QPointer>
 #include <functional>
 #include <optional>
+#include <vector>
+
+#include "places/place.h"
+
+class QCompleter;
+class QLineEdit;
+class QModelIndex;
+class QStringListModel;
 
 namespace velmorix::ui {
 
@@ -47,35 +55,60 @@ class LatitudeMap : public QLabel {
   float latitude_ = 0.0F;
 };
 
+class PlaceCatalogue;
+
+// The map, and above it a search for the place of birth: the places found are offered as
+// the name is typed; going through them marks each on the map, and choosing one closes the
+// picker with that place (and its latitude).
 class frmLatitudeSelect : public QDialog {
   Q_OBJECT
  public:
-  // yDegree is the picker's value; it keeps the last latitude pointed at.
-  frmLatitudeSelect(float& yDegree, QWidget* owner);
+  // yDegree is the picker's value; it keeps the last latitude pointed at. Without places
+  // the search box is not shown.
+  frmLatitudeSelect(float& yDegree, QWidget* owner, PlaceCatalogue* catalogue = nullptr);
+  // The place chosen, when the picker closed by choosing one.
+  const std::optional<places::Place>& ChosenPlace() const { return chosen_; }
   LatitudeMap* Picture1;
   QLabel* Label1;
+  QLineEdit* txtPlace = nullptr;    // the place search
+  QLabel* lblPlaces = nullptr;      // what the search found, or why not
+  QCompleter* completer = nullptr;  // the places found, offered under the search box
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
 
  private:
   void Point(double yTwips);
+  void BuildPlaceSearch();
+  void Suggest(const QString& text);
+  void Mark(const QModelIndex& index);
+  void Choose(const places::Place& place);
+  void SetPlacesLine(const QString& text);
 
   float& yDegree_;
   bool held_ = false;
   double pressY_ = 0.0;
+  PlaceCatalogue* catalogue_;
+  QStringListModel* suggestions_ = nullptr;
+  std::vector<places::Place> found_;
+  std::optional<places::Place> chosen_;
 };
 
 // Opens the picker; the latitude survives from one opening to the next.
 class LatitudePicker {
  public:
-  // When the picker closes, however it closes, done gets the latitude.
-  void Open(QWidget* owner, std::function<void(float)> done);
+  explicit LatitudePicker(PlaceCatalogue* places = nullptr) : places_(places) {}
+  // When the picker closes, however it closes, done gets the latitude; but when it closes
+  // by choosing a place, placeChosen (if given) gets the place instead, whose latitude the
+  // picker then holds.
+  void Open(QWidget* owner, std::function<void(float)> done,
+            std::function<void(const places::Place&)> placeChosen = {});
   float yDegree() const { return yDegree_; }
   // The picker while it is open.
   frmLatitudeSelect* Window() const { return window_; }
 
  private:
+  PlaceCatalogue* places_;
   float yDegree_ = 0.0F;
   QPointer<frmLatitudeSelect> window_;
 };

@@ -1,0 +1,45 @@
+#include "ui/sky/place_catalogue.h"
+
+#include "places/geonames_places.h"
+
+namespace velmorix::ui {
+
+PlaceCatalogue::PlaceCatalogue(Loader loader)
+    : loader_(loader ? std::move(loader) : Loader(places::GeonamesPlaces)) {}
+
+PlaceCatalogue::~PlaceCatalogue() {
+  if (reader_.joinable()) {
+    reader_.join();
+  }
+}
+
+void PlaceCatalogue::Start() {
+  if (reader_.joinable() || Ready()) {
+    return;
+  }
+  reader_ = std::thread([this] {
+    auto index = std::make_shared<const places::PlaceIndex>(loader_());
+    {
+      const std::lock_guard lock(mutex_);
+      index_ = std::move(index);
+    }
+    // Queued to this object's thread; dropped if the catalogue has gone by then.
+    QMetaObject::invokeMethod(this, &PlaceCatalogue::ready, Qt::QueuedConnection);
+  });
+}
+
+bool PlaceCatalogue::Ready() const {
+  const std::lock_guard lock(mutex_);
+  return index_ != nullptr;
+}
+
+std::vector<places::Place> PlaceCatalogue::Find(std::string_view text, std::size_t limit) const {
+  std::shared_ptr<const places::PlaceIndex> index;
+  {
+    const std::lock_guard lock(mutex_);
+    index = index_;
+  }
+  return index ? index->Find(text, limit) : std::vector<places::Place>{};
+}
+
+}  // namespace velmorix::ui

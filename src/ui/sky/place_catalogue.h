@@ -1,0 +1,41 @@
+// The places of birth the latitude picker searches, read on a thread of their own the first
+// time they are wanted, so that no window waits for the gazetteer.
+#pragma once
+
+#include <QObject>
+#include <functional>
+#include <memory>
+#include <mutex>
+#include <thread>
+#include <vector>
+
+#include "places/place.h"
+#include "places/place_index.h"
+
+namespace velmorix::ui {
+
+class PlaceCatalogue : public QObject, public places::PlaceFinder {
+  Q_OBJECT
+ public:
+  using Loader = std::function<std::vector<places::Place>()>;
+  // The gazetteer's places by default; a test gives a few of its own.
+  explicit PlaceCatalogue(Loader loader = {});
+  ~PlaceCatalogue() override;  // waits for a reading under way
+
+  // Starts reading, once; ready() follows on this object's thread.
+  void Start();
+  bool Ready() const;
+  // Nothing until ready.
+  std::vector<places::Place> Find(std::string_view text, std::size_t limit) const override;
+
+ signals:
+  void ready();
+
+ private:
+  Loader loader_;
+  std::thread reader_;
+  mutable std::mutex mutex_;
+  std::shared_ptr<const places::PlaceIndex> index_;  // under mutex_
+};
+
+}  // namespace velmorix::ui
