@@ -1,11 +1,14 @@
 // The sky views: the planet signs of a reading, the solar-system drawing and the latitude
 // picker, with the main window's side of them.
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCompleter>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScrollBar>
 #include <QtTest>
 #include <cmath>
 #include <optional>
@@ -19,6 +22,7 @@
 #include "ui/sky/frmLatitudeSelect.h"
 #include "ui/sky/frmPlanetSigns.h"
 #include "ui/sky/frmSolarSystem.h"
+#include "ui/sky/place_catalogue.h"
 
 using namespace velmorix;
 using namespace velmorix::ui;
@@ -35,6 +39,33 @@ void PointAt(LatitudeMap* map, int row) {
   QMouseEvent move(QEvent::MouseMove, at, map->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
                    Qt::NoModifier);
   QApplication::sendEvent(map, &move);
+}
+
+places::Place Town(const char* name, const char* region, const char* country, const char* zone,
+                   double latitude, double longitude, std::uint32_t people) {
+  places::Place place;
+  place.name = name;
+  place.region = region;
+  place.country = country;
+  place.timeZone = zone;
+  place.latitudeDegrees = latitude;
+  place.longitudeDegrees = longitude;
+  place.population = people;
+  return place;
+}
+
+// Types as a keyboard does, letters beyond ASCII included.
+void Type(QWidget* box, const QString& text) {
+  for (const QChar c : text) {
+    QTest::sendKeyEvent(QTest::Click, box, Qt::Key_unknown, QString(c), Qt::NoModifier);
+  }
+}
+
+// A gazetteer of a few places, read as the program reads its own: on another thread.
+std::vector<places::Place> FewPlaces() {
+  return {Town("Gotha", "Thuringia", "Germany", "Europe/Berlin", 50.9488, 10.7018, 45000),
+          Town("Göttingen", "Lower Saxony", "Germany", "Europe/Berlin", 51.5344, 9.9323, 122149),
+          Town("Mumbai", "Maharashtra", "India", "Asia/Kolkata", 19.0728, 72.8826, 12691836)};
 }
 
 }  // namespace
@@ -268,6 +299,130 @@ class SkyTest : public QObject {
     QTest::keyClick(picker.Window()->Picture1, Qt::Key_Return);
     QTRY_VERIFY(!picker.Window());
     QCOMPARE(picked, 9.28125F);
+  }
+
+  // Typing a place in the picker, going down the list and choosing it, as a person does
+  // with the keys.
+  void aPlaceFoundByNameFillsTheBirthDetails_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<QString>("latitude");
+    QTest::addColumn<QString>("zone");  // the captions beside GMT
+    QTest::addColumn<QString>("correction");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QStringList>("messages");
+    QTest::newRow("winter") << "gött" << 1 << "08:00"
+                            << "51\u00B0N"
+                            << "+01"
+                            << "+0"
+                            << "Place of birth: Göttingen, Lower Saxony, Germany \u2013 GMT +01:00"
+                            << QStringList();
+    QTest::newRow("summer") << "GÖTT" << 7 << "08:00"
+                            << "51\u00B0N"
+                            << "+02"
+                            << "-1"
+                            << "Place of birth: Göttingen, Lower Saxony, Germany \u2013 GMT +02:00"
+                            << QStringList();
+    QTest::newRow("half an hour") << "mum" << 1 << "08:00"
+                                  << "19\u00B0N"
+                                  << "+06"
+                                  << "-1"
+                                  << "Place of birth: Mumbai, Maharashtra, India \u2013 GMT "
+                                     "+05:30 (the reading uses GMT +06)"
+                                  << QStringList();
+    // A refused time: the zone of noon, and the time's message once, not once a control.
+    QTest::newRow("refused time")
+        << "gött" << 1 << "9am"
+        << "51\u00B0N"
+        << "+01"
+        << "+0"
+        << "Place of birth: Göttingen, Lower Saxony, Germany \u2013 GMT +01:00"
+        << QStringList{
+               QStringLiteral("Please use 24-hour format (i.e. 13:15), not AM/PM format...")};
+  }
+  void aPlaceFoundByNameFillsTheBirthDetails() {
+    QFETCH(QString, typed);
+    QFETCH(int, month);
+    QFETCH(QString, time);
+    testing::ModalMessages messages;
+    frmMain window(messages);
+    PlaceCatalogue catalogue(FewPlaces);
+    LatitudePicker picker(&catalogue);
+    connect(&window, &frmMain::latitudePickerRequested, &window, [&] {
+      picker.Open(
+          &window, [&window](float latitude) { window.ApplyPickedLatitude(latitude); },
+          [&window](const places::Place& place) { window.ApplyPlace(place); });
+    });
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    window.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("Ada"));
+    window.findChild<QLineEdit*>(QStringLiteral("Text2"))->setText(QStringLiteral("15"));
+    window.findChild<QComboBox*>(QStringLiteral("Combo1"))->setCurrentIndex(month);
+    window.findChild<QLineEdit*>(QStringLiteral("Text4"))->setText(QStringLiteral("1990"));
+    window.findChild<QLineEdit*>(QStringLiteral("Text12"))->setText(time);
+
+    QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("Command5")), Qt::LeftButton);
+    frmLatitudeSelect* pickerWindow = picker.Window();
+    Type(pickerWindow->txtPlace, typed);
+    // The places are read on first use; the list comes when they are there.
+    QAbstractItemView* list = pickerWindow->completer->popup();
+    QTRY_VERIFY(list->isVisible());
+    QVERIFY(!pickerWindow->lblPlaces->isVisible());
+    QCOMPARE(list->model()->rowCount(), 1);
+    QTest::keyClick(list, Qt::Key_Down);
+    // Going through the list marks the place on the map.
+    QCOMPARE(pickerWindow->Label1->text(), QString(typed == "mum" ? "19 \u00B0" : "51 \u00B0"));
+    messages.shown.clear();
+    QTest::keyClick(list, Qt::Key_Return);
+    QTRY_VERIFY(!picker.Window());
+
+    QTEST(window.findChild<QLabel*>(QStringLiteral("Label32"))->text(), "latitude");
+    QTEST(window.findChild<QLabel*>(QStringLiteral("Label45"))->text() +
+              window.findChild<QLabel*>(QStringLiteral("Label46"))->text(),
+          "zone");
+    QTEST(window.findChild<QLabel*>(QStringLiteral("Label44"))->text() +
+              window.findChild<QLabel*>(QStringLiteral("Label42"))->text(),
+          "correction");
+    QLabel* line = window.findChild<QLabel*>(QStringLiteral("lblPlace"));
+    QVERIFY(line->isVisible());
+    QTEST(line->text(), "line");
+    QCOMPARE(line->accessibleName(), line->text());
+    QTEST(messages.Texts(), "messages");
+    QCOMPARE(window.Details().Latitude, typed == "mum" ? 19.0728 : 51.5344);
+    // The picker holds the place's latitude for its next opening.
+    QCOMPARE(picker.yDegree(), static_cast<float>(window.Details().Latitude));
+    QVERIFY(!window.findChild<QLabel*>(QStringLiteral("Label31"))->text().isEmpty() ||
+            time == "9am");
+
+    // A scroll bar moved afterwards wins: the place goes.
+    window.findChild<QScrollBar*>(QStringLiteral("VScroll2"))
+        ->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    QVERIFY(!line->isVisible());
+    QCOMPARE(window.PlaceName(), QString());
+  }
+
+  void aNameThatFindsNoPlaceSaysSo() {
+    testing::ModalMessages messages;
+    QWidget owner;
+    PlaceCatalogue catalogue(FewPlaces);
+    LatitudePicker picker(&catalogue);
+    bool placeChosen = false;
+    float picked = -1.0F;
+    picker.Open(
+        &owner, [&picked](float degrees) { picked = degrees; },
+        [&placeChosen](const places::Place&) { placeChosen = true; });
+    QTest::keyClicks(picker.Window()->txtPlace, QStringLiteral("Xanadu"));
+    QTRY_COMPARE(picker.Window()->lblPlaces->text(), QStringLiteral("No place called \"Xanadu\""));
+    QVERIFY(!picker.Window()->completer->popup()->isVisible());
+    // Enter finds nothing to choose; the map still picks.
+    QTest::keyClick(picker.Window()->txtPlace, Qt::Key_Return);
+    QVERIFY(picker.Window());
+    QTest::keyClick(picker.Window()->Picture1, Qt::Key_Home);
+    QTest::keyClick(picker.Window()->Picture1, Qt::Key_Return);
+    QTRY_VERIFY(!picker.Window());
+    QVERIFY(!placeChosen);
+    QCOMPARE(picked, chart::LatitudeFromMapY(93 * 15));
   }
 };
 

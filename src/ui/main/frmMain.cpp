@@ -495,7 +495,7 @@ void frmMain::ApplyPlace(const places::Place& place) {
     detail = QStringLiteral("GMT %1").arg(QString::fromStdString(places::OffsetText(*offset)));
     if (setting.zoneOffset * 60 != *offset) {
       detail += tr(" (the reading uses GMT %1%2)")
-                    .arg(setting.zoneOffset < 0 ? u'-' : u'+')
+                    .arg(setting.zoneOffset < 0 ? QStringLiteral("-") : QStringLiteral("+"))
                     .arg(std::abs(setting.zoneOffset), 2, 10, QLatin1Char('0'));
     }
   }
