@@ -4,6 +4,8 @@
 #include <QUrl>
 #include <algorithm>
 #include <cmath>
+#include <map>
+#include <utility>
 
 #include "chart/leading_number.h"
 
@@ -12,6 +14,9 @@ namespace velmorix::app {
 namespace {
 
 const QString kSection = QStringLiteral("Names");
+// The place of birth of a person in "Names", under the same key: the 20-character value
+// stays as other programs and older files read it.
+const QString kPlaceSection = QStringLiteral("Places");
 
 // The field whose code, field + offset (0 to 2 x offset), is at a position of a value: 0
 // when the value is too short, and within its range whatever the code.
@@ -31,6 +36,25 @@ QByteArray StoredTime(const PersonInputs& p) {
   const QString time =
       fits ? p.time : QStringLiteral("%1:%2").arg(p.hour).arg(p.minute, 2, 10, QLatin1Char('0'));
   return time.rightJustified(5, QLatin1Char(' ')).toLatin1();
+}
+
+// The place stored under a key, if any.
+std::optional<QByteArray> StoredPlace(SettingsStore& store, const QString& key) {
+  for (auto& [k, value] : store.ReadSection(kPlaceSection)) {
+    if (k == key) {
+      return std::move(value);
+    }
+  }
+  return std::nullopt;
+}
+
+// Puts the place under a key, or removes it; nothing is written when it is there already.
+bool SetPlace(SettingsStore& store, const QString& key, const std::optional<QByteArray>& before,
+              const std::optional<QByteArray>& place) {
+  if (before == place) {
+    return true;
+  }
+  return place ? store.Write(kPlaceSection, key, *place) : store.Remove(kPlaceSection, key);
 }
 
 }  // namespace
@@ -69,8 +93,14 @@ QString NotDeletedMessage(const QString& name) {
 void SavedNames::Load() {
   entries_.clear();
   chosenKey_.reset();
+  std::map<QString, QString> places;
+  for (auto& [key, value] : store_.ReadSection(kPlaceSection)) {
+    places.emplace(std::move(key), QString::fromUtf8(value));
+  }
   for (auto& [key, value] : store_.ReadSection(kSection)) {
-    entries_.push_back({key, NameOfKey(key), value});
+    const auto place = places.find(key);
+    entries_.push_back(
+        {key, NameOfKey(key), value, place != places.end() ? place->second : QString()});
   }
   count_ = static_cast<int>(entries_.size());
 }
@@ -108,6 +138,7 @@ void SavedNames::Choose(int position) {
   selection_.ZoneOffset = FieldAt(v, dateLength + 7, 12);
   selection_.LmtCorrection = FieldAt(v, dateLength + 8, 3);
   selection_.Latitude = FieldAt(v, dateLength + 9, 90);
+  selection_.Place = entry.place;
 }
 
 SaveOutcome SavedNames::SaveCurrent(const PersonInputs& p) {
@@ -126,7 +157,18 @@ SaveOutcome SavedNames::SaveCurrent(const PersonInputs& p) {
       static_cast<std::int16_t>(std::clamp(std::nearbyint(p.latitude), -90.0, 90.0));
   selection_.ZoneOffset = static_cast<std::int16_t>(p.zoneOffset);
   selection_.LmtCorrection = static_cast<std::int16_t>(p.lmtCorrection);
-  if (!store_.Write(kSection, KeyOfName(selection_.Name), SavedNameValue(selection_))) {
+  selection_.Place = p.place;
+  const QString key = KeyOfName(selection_.Name);
+  // The place first: when the person cannot be written after it, the place is put back,
+  // so that the store never pairs the details kept with a place they were not saved with.
+  const std::optional<QByteArray> before = StoredPlace(store_, key);
+  const std::optional<QByteArray> place =
+      p.place.isEmpty() ? std::nullopt : std::optional<QByteArray>(p.place.toUtf8());
+  if (!SetPlace(store_, key, before, place)) {
+    return SaveOutcome::NotWritten;
+  }
+  if (!store_.Write(kSection, key, SavedNameValue(selection_))) {
+    static_cast<void>(SetPlace(store_, key, place, before));
     return SaveOutcome::NotWritten;
   }
   ++count_;
@@ -135,6 +177,10 @@ SaveOutcome SavedNames::SaveCurrent(const PersonInputs& p) {
 
 bool SavedNames::DeleteChosen() {
   const bool removed = !chosenKey_ || store_.Remove(kSection, *chosenKey_);
+  if (chosenKey_ && removed && StoredPlace(store_, *chosenKey_)) {
+    // A place left behind belongs to nobody: saving the name again replaces or removes it.
+    static_cast<void>(store_.Remove(kPlaceSection, *chosenKey_));
+  }
   Load();
   return removed;
 }
@@ -150,6 +196,7 @@ PersonFields SavedNames::SelectionFields() const {
   f.latitude = selection_.Latitude;
   f.zoneOffset = selection_.ZoneOffset;
   f.lmtCorrection = selection_.LmtCorrection;
+  f.place = selection_.Place;
   return f;
 }
 

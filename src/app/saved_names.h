@@ -1,5 +1,6 @@
 // The people saved with their birth details: each under their name, in a fixed
-// 20-character value (date, time, zone, correction and latitude codes).
+// 20-character value (date, time, zone, correction and latitude codes), and the place of
+// birth of those found by their place, under the same key in a section of its own.
 #pragma once
 
 #include <QByteArray>
@@ -23,6 +24,7 @@ struct SavedSelection {
   std::int16_t ZoneOffset = 0;
   std::int16_t LmtCorrection = 0;
   std::int16_t Latitude = 0;
+  QString Place;  // "Göttingen, Lower Saxony, Germany"; empty without one
 };
 
 // The person as the reading took them when "Save" was pressed.
@@ -35,6 +37,7 @@ struct PersonInputs {
   int hour = 0, minute = 0;  // the clock time the reading used, before the correction
   double latitude = 0.0;
   int zoneOffset = 0, lmtCorrection = 0;
+  QString place;  // the place line's place; empty without one
 };
 
 // What "Select" puts back into the main window.
@@ -42,6 +45,7 @@ struct PersonFields {
   QString name, day, year, time;
   int month = 0;
   int latitude = 0, zoneOffset = 0, lmtCorrection = 0;
+  QString place;
 };
 
 // The 20-character value of a record.
@@ -68,6 +72,8 @@ class SavedNames {
   explicit SavedNames(SettingsStore& store) : store_(store) {}
 
   // Reads every pair of the section "Names"; a value not in the layout is still listed.
+  // Each person's place comes from the section "Places" under the same key; a person
+  // without one there has none.
   void Load();
   // The names ordered by their capitals, equal ones in load order.
   QStringList Sort();
@@ -75,10 +81,12 @@ class SavedNames {
   void Choose(int position);
   // Takes the person from the window and stores them under their name, counting the
   // save. An empty name, invalid details or a refused time store nothing: writing the
-  // last selection again could bring back a deleted person.
+  // last selection again could bring back a deleted person. Their place is stored beside
+  // them, and a person saved without one loses the place stored before; when the store
+  // refuses either change, it keeps the person and the place as they were.
   SaveOutcome SaveCurrent(const PersonInputs& person);
-  // Removes exactly the stored entry last chosen, then loads again; false when the store
-  // could not remove it. The selection keeps the person's details.
+  // Removes exactly the stored entry last chosen and its place, then loads again; false
+  // when the store could not remove the entry. The selection keeps the person's details.
   bool DeleteChosen();
 
   int Count() const { return count_; }
@@ -91,6 +99,7 @@ class SavedNames {
     QString key;  // as the store holds it
     QString name;
     QByteArray value;
+    QString place;
   };
   SettingsStore& store_;
   std::vector<Entry> entries_;        // in load order

@@ -12,12 +12,14 @@
 #include <QTemporaryDir>
 #include <QtTest>
 #include <map>
+#include <set>
 
 #include "app/frmSelectName.h"
 #include "app/saved_name_commands.h"
 #include "app/saved_names.h"
 #include "app/settings_store.h"
 #include "app/single_instance.h"
+#include "places/place.h"
 #include "support/ordinary_user.h"
 #include "support/program_seams.h"
 #include "ui/help/frmHselect.h"
@@ -31,7 +33,8 @@ using namespace velmorix::app;
 
 namespace {
 
-// Keeps the pairs in memory, returned in a fixed order of its own.
+// Keeps the pairs in memory, returned in a fixed order of its own; a section named in
+// `refused` cannot be changed, as in a file that cannot be written.
 class MemoryStore : public SettingsStore {
  public:
   std::vector<std::pair<QString, QByteArray>> ReadSection(const QString& section) override {
@@ -42,15 +45,20 @@ class MemoryStore : public SettingsStore {
     return pairs;
   }
   bool Write(const QString& section, const QString& key, const QByteArray& value) override {
+    if (refused.count(section) > 0)
+      return false;
     sections[section][key] = value;
     return true;
   }
   bool Remove(const QString& section, const QString& key) override {
+    if (refused.count(section) > 0)
+      return false;
     sections[section].erase(key);
     return true;
   }
   std::map<QString, std::map<QString, QByteArray>> sections;
   bool reverse = false;
+  std::set<QString> refused;
 };
 
 // 5 March 1975 as the reading takes it, at 9:05 unless another time is given.
@@ -66,6 +74,31 @@ PersonInputs Person(const QString& name, const QString& time = QStringLiteral("9
   p.minute = 5;
   p.latitude = -33.5;
   p.zoneOffset = 2;
+  return p;
+}
+
+// The place of the person of that name as "Select" would give it back.
+QString PlaceBack(SavedNames& names, const QString& name) {
+  names.Load();
+  const qsizetype position = names.Sort().indexOf(name);
+  if (position < 0)
+    return QStringLiteral("<%1 not listed>").arg(name);
+  names.Choose(static_cast<int>(position));
+  return names.SelectionFields().place;
+}
+
+const QString kGottingen = QString::fromUtf8("Göttingen, Lower Saxony, Germany");
+
+places::Place Gottingen() {
+  places::Place p;
+  p.name = "Göttingen";
+  p.region = "Lower Saxony";
+  p.country = "Germany";
+  p.countryCode = "DE";
+  p.timeZone = "Europe/Berlin";
+  p.latitudeDegrees = 51.53;
+  p.longitudeDegrees = 9.93;
+  p.population = 122149;
   return p;
 }
 
@@ -168,6 +201,104 @@ class AppTest : public QObject {
       QCOMPARE(f.lmtCorrection, 0);
       QCOMPARE(f.latitude, -34);
     }
+  }
+
+  // The place is kept beside the person, under the same key, and leaves the 20-character
+  // value exactly as it is without one.
+  void thePlaceIsKeptBesideThePerson() {
+    MemoryStore store;
+    SavedNames names(store);
+    const QString name = QStringLiteral("Ann Lee");
+    const QString key = KeyOfName(name);
+    QCOMPARE(names.SaveCurrent(Person(name)), SaveOutcome::Saved);
+    const QByteArray withoutPlace = store.sections["Names"][key];
+    QVERIFY(store.sections["Places"].empty());
+    QCOMPARE(PlaceBack(names, name), QString());
+
+    PersonInputs born = Person(name);
+    born.place = kGottingen;
+    QCOMPARE(names.SaveCurrent(born), SaveOutcome::Saved);
+    QCOMPARE(store.sections["Names"][key], withoutPlace);
+    QCOMPARE(store.sections["Places"][key], kGottingen.toUtf8());
+    QCOMPARE(PlaceBack(names, name), kGottingen);
+
+    // Saved again without a place: the old one must not come back with the new details.
+    QCOMPARE(names.SaveCurrent(Person(name, QStringLiteral("10:15"))), SaveOutcome::Saved);
+    QVERIFY(store.sections["Places"].empty());
+    QCOMPARE(PlaceBack(names, name), QString());
+
+    // Deleting the person takes the place with them, and only theirs.
+    names.SaveCurrent(born);
+    PersonInputs other = Person(QStringLiteral("Bob"));
+    other.place = QStringLiteral("Paris, Île-de-France, France");
+    names.SaveCurrent(other);
+    PlaceBack(names, name);  // chooses Ann Lee
+    QVERIFY(names.DeleteChosen());
+    QCOMPARE(store.sections["Places"].size(), std::size_t{1});
+    QCOMPARE(store.sections["Places"].count(key), std::size_t{0});
+    QCOMPARE(PlaceBack(names, QStringLiteral("Bob")), other.place);
+    // Ok after Delete gives back the person just deleted, their place with them.
+    names.Load();
+    QCOMPARE(names.Sort(), QStringList{"Bob"});
+    names.Choose(0);
+    QVERIFY(names.DeleteChosen());
+    QCOMPARE(names.SelectionFields().place, other.place);
+    QVERIFY(store.sections["Places"].empty());
+  }
+
+  // A place that cannot be written, or a person who cannot be written after their place, is
+  // reported and leaves both as they were.
+  void aRefusedPlaceLeavesThePersonAsTheyWere() {
+    MemoryStore store;
+    SavedNames names(store);
+    const QString key = KeyOfName(QStringLiteral("Ann"));
+    PersonInputs born = Person(QStringLiteral("Ann"));
+    born.place = kGottingen;
+    names.SaveCurrent(born);
+    const auto before = store.sections;
+
+    for (const char* section : {"Places", "Names"}) {
+      store.refused = {QString::fromLatin1(section)};
+      PersonInputs moved = Person(QStringLiteral("Ann"), QStringLiteral("11:40"));
+      moved.place = QStringLiteral("Lyon, Auvergne-Rhône-Alpes, France");
+      QCOMPARE(names.SaveCurrent(moved), SaveOutcome::NotWritten);
+      QCOMPARE(names.SaveCurrent(Person(QStringLiteral("Ann"))), SaveOutcome::NotWritten);
+      QVERIFY2(store.sections == before, section);
+    }
+    QCOMPARE(names.Count(), 1);
+    store.refused.clear();
+    QCOMPARE(PlaceBack(names, QStringLiteral("Ann")), kGottingen);
+    QCOMPARE(store.sections["Places"][key], kGottingen.toUtf8());
+  }
+
+  // In the settings file: a place with the characters of the file's own format comes back as
+  // it was, and a file from before places were kept gives its people back without one.
+  void placesRoundTripThroughTheSettingsFile() {
+    QTemporaryDir folder;
+    const QString file = folder.filePath("Velmora.conf");
+    {
+      QFile older(file);
+      QVERIFY(older.open(QIODevice::WriteOnly));
+      older.write("[Names]\nOld%20Timer=@ByteArray(05/03/1975  9:05 \\xe\\x3\\x38)\n");
+    }
+    const QString awkward = QString::fromUtf8("Zoë [x]=y; #1 \"quoted\" \\ %41, Ωμέγα, 山田");
+    {
+      QSettingsStore store(file);
+      SavedNames names(store);
+      QCOMPARE(PlaceBack(names, "Old Timer"), QString());
+      QCOMPARE(names.SelectionFields().day, QStringLiteral("05"));
+      QCOMPARE(names.SelectionFields().latitude, -34);
+      PersonInputs born = Person(QStringLiteral("Ann [x]=y"));
+      born.place = awkward;
+      QCOMPARE(names.SaveCurrent(born), SaveOutcome::Saved);
+    }
+    QSettingsStore again(file);  // as after a restart
+    SavedNames names(again);
+    QCOMPARE(PlaceBack(names, QStringLiteral("Ann [x]=y")), awkward);
+    QCOMPARE(PlaceBack(names, "Old Timer"), QString());
+    QCOMPARE(names.SelectionFields().zoneOffset, 2);
+    QCOMPARE(again.ReadSection("Names").size(), std::size_t{2});
+    QCOMPARE(again.ReadSection("Places").size(), std::size_t{1});
   }
 
   void awkwardNamesRoundTripThroughTheSettingsFile() {
@@ -308,6 +439,71 @@ class AppTest : public QObject {
     QTest::keyClick(program.SavedNamesPicker(), Qt::Key_Escape);
     QTRY_VERIFY(!program.SavedNamesPicker());
     QCOMPARE(window.findChild<QLineEdit*>("Text1")->text(), QStringLiteral("Other"));
+  }
+
+  // The place line of the main window is saved with the person and shown again by Select;
+  // a person saved after the place line went keeps no place.
+  void theWindowsPlaceComesBackWithThePerson() {
+    MemoryStore store;
+    testing::ProgramSeams seams(store);
+    const QString key = KeyOfName(QStringLiteral("Ann Lee"));
+    {
+      app::Application program(seams.Seams(), QDir::tempPath());
+      ui::frmMain& window = program.Window();
+      window.show();
+      window.findChild<QLineEdit*>("Text1")->setText("Ann Lee");
+      window.findChild<QLineEdit*>("Text2")->setText("5");
+      window.findChild<QComboBox*>("Combo1")->setCurrentIndex(6);  // June
+      window.findChild<QLineEdit*>("Text4")->setText("1995");
+      window.findChild<QLineEdit*>("Text12")->setText("9:05");
+      window.ApplyPlace(Gottingen());
+      QCOMPARE(window.PlaceName(), kGottingen);
+      QTest::mouseClick(window.findChild<QPushButton*>("Command7"), Qt::LeftButton);
+      QCOMPARE(store.sections["Places"][key], kGottingen.toUtf8());
+      QCOMPARE(store.sections["Names"][key].size(), 20);
+    }
+    app::Application program(seams.Seams(), QDir::tempPath());  // a new start
+    ui::frmMain& window = program.Window();
+    window.show();
+    auto* line = window.findChild<QLabel*>("lblPlace");
+    const auto select = [&] {
+      QTest::mouseClick(window.findChild<QPushButton*>("Command6"), Qt::LeftButton);
+      QVERIFY(program.SavedNamesPicker());
+      auto* list = program.SavedNamesPicker()->List1;
+      QCOMPARE(list->count(), 1);
+      list->setCurrentRow(0);
+      emit list->itemDoubleClicked(list->item(0));
+      QTRY_VERIFY(!program.SavedNamesPicker());
+      QCOMPARE(window.findChild<QLineEdit*>("Text1")->text(), QStringLiteral("Ann Lee"));
+    };
+    select();
+    QCOMPARE(window.PlaceName(), kGottingen);
+    QVERIFY(line->isVisible());
+    QVERIFY(line->text().contains(kGottingen));
+    QCOMPARE(window.Details().ZoneOffset, std::int16_t{2});  // summer time in June
+    QCOMPARE(window.findChild<QLabel*>("Label32")->text(), QStringLiteral("52\u00B0N"));
+
+    // A scroll bar moved: the place line goes, and saving keeps no place for her.
+    window.findChild<QScrollBar*>("VScroll2")->setValue(12);
+    QCOMPARE(window.PlaceName(), QString());
+    QTest::mouseClick(window.findChild<QPushButton*>("Command7"), Qt::LeftButton);
+    QVERIFY(store.sections["Places"].empty());
+    select();
+    QCOMPARE(window.PlaceName(), QString());
+    QVERIFY(!line->isVisible());
+
+    // Found by her place again, saved, then deleted: the place goes with her.
+    window.ApplyPlace(Gottingen());
+    QTest::mouseClick(window.findChild<QPushButton*>("Command7"), Qt::LeftButton);
+    QCOMPARE(store.sections["Places"].size(), std::size_t{1});
+    QTest::mouseClick(window.findChild<QPushButton*>("Command6"), Qt::LeftButton);
+    program.SavedNamesPicker()->List1->setCurrentRow(0);
+    QTest::mouseClick(program.SavedNamesPicker()->Command3, Qt::LeftButton);
+    QVERIFY(store.sections["Names"].empty());
+    QVERIFY(store.sections["Places"].empty());
+    program.SavedNamesPicker()->reject();
+    QTRY_VERIFY(!program.SavedNamesPicker());
+    QVERIFY(seams.messages.shown.empty());
   }
 
   // Each command of the main window reaches the window it asks for through the program's

@@ -428,9 +428,47 @@ class DesktopTest(unittest.TestCase):
         self.assertEqual(tab_walk(chooser), ["Help", "About"])
         self.close_with_escape("Help or About")
         picker = self.open_with_keys("Pick the latitude of birth", "Latitude of birth")
-        self.assertEqual(tab_walk(picker), ["Latitude of birth: 0 \u00b0"])
+        self.assertEqual(tab_walk(picker),
+                         ["Latitude of birth: 0 \u00b0", "Place of birth", "Places found"])
         self.keys("Return")  # Esc does nothing here; Enter picks the latitude it holds
         self.assertTrue(wait_for(lambda: p.window("Latitude of birth") is None))
+
+    def test_a_place_found_by_name_fills_latitude_zone_and_correction(self):
+        p = self.program
+        place = "G\u00f6ttingen, Lower Saxony, Germany"
+        for month, zone, correction in [(1, "+01", "+0"), (7, "+02", "-1")]:
+            self.type_reading("Ada Weiss", "15", month, "1990", "08:00")
+            self.tab_to(p.main, "Pick the latitude of birth")
+            self.keys("space")
+            picker = wait_for(lambda: p.window("Latitude of birth"))
+            self.assertIsNotNone(picker)
+            self.tab_to(picker, "Place of birth")
+            # Typed without the accent, as on a keyboard without it; the search folds accents.
+            xdotool("type", "--delay", "30", "Gott")
+            self.assertTrue(wait_for(lambda: text_of(focused(picker)) == "Gott"))
+            # The places found are listed beside the map; Down goes to the first, Enter
+            # chooses it and the picker closes.
+            found = p.control(pyatspi.ROLE_LIST_ITEM, place, picker)
+            self.assertIsNotNone(found)
+            self.keys("Down")
+            self.assertTrue(wait_for(lambda: found.getState().contains(pyatspi.STATE_SELECTED)))
+            self.assertTrue(wait_for(lambda: p.control(pyatspi.ROLE_LABEL, "51 \u00b0", picker)))
+            self.keys("Return")
+            self.assertTrue(wait_for(lambda: p.window("Latitude of birth") is None))
+            self.assertIsNone(p.message())
+            line = "Place of birth: %s \u2013 GMT %s:00" % (place, zone)
+            self.assertIsNotNone(p.control(pyatspi.ROLE_LABEL, line))
+            self.assertEqual(p.control(pyatspi.ROLE_LABEL, "Latitude of birth").description,
+                             "51\u00b0N")
+            self.assertIsNotNone(p.control(pyatspi.ROLE_SCROLL_BAR, "Time zone: GMT " + zone))
+            self.assertIsNotNone(p.control(
+                pyatspi.ROLE_SCROLL_BAR, "Correction towards local mean time: %s hours" % correction))
+            # The ascendant is the one the command line gives for that place.
+            whole = reading("--name", "Ada Weiss", "--day", "15", "--month", str(month),
+                            "--year", "1990", "--time", "08:00", "--place", "G\u00f6ttingen")
+            self.assertEqual(whole["Place"]["ZoneOffset"], int(zone))
+            self.assertIsNotNone(p.control(
+                pyatspi.ROLE_LABEL, "Ascendant sign: " + SIGNS[whole["Ascendant"]["sign"]]))
 
     def test_a_rejected_date_gives_one_message_and_keeps_the_window(self):
         p = self.program

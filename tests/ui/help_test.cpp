@@ -123,6 +123,9 @@ class HelpTest : public QObject {
     QCOMPARE(LabelText(about, "lblTitle"), QStringLiteral("Velmorix"));
     QCOMPARE(LabelText(about, "lblVersion"), QStringLiteral("1.01"));
     QVERIFY(LabelText(about, "Label6").contains(QStringLiteral("2002")));
+    for (const char* source : {"places of birth", "GeoNames", "geonames.org", "CC BY 4.0"}) {
+      QVERIFY2(LabelText(about, "lblPlaces").contains(QLatin1String(source)), source);
+    }
 
     for (const char* name : {"Label2", "Label7", "Image1"}) {
       QTest::mouseClick(about.findChild<QLabel*>(QString::fromLatin1(name)), Qt::LeftButton);
@@ -287,7 +290,7 @@ class HelpTest : public QObject {
     QCOMPARE(browser->toPlainText(), QStringLiteral("This help page is missing."));
   }
 
-  void creditsShowTheTwoLines() {
+  void creditsNameEverySource() {
     frmCredits credits(nullptr);
     credits.show();
     QCOMPARE(LabelText(credits, "Label1"), QStringLiteral("CREDITS"));
@@ -296,10 +299,13 @@ class HelpTest : public QObject {
     const auto lines = tables::CreditsLines();
     QCOMPARE(LabelText(credits, "Label3").toStdString(), std::string(lines[0]));
     QCOMPARE(LabelText(credits, "Label4").toStdString(), std::string(lines[1]));
-    // Our own work, then the one thing we ship that others made: the world map's data.
+    // Our own work, then what others made: the world map's data and the places of birth.
     QVERIFY(LabelText(credits, "Label3").contains(QStringLiteral("Velmorix authors")));
     for (const char* source : {"Natural Earth", "world-atlas", "public domain", "ISC"}) {
       QVERIFY2(LabelText(credits, "Label4").contains(QLatin1String(source)), source);
+    }
+    for (const char* source : {"Places of birth", "GeoNames", "geonames.org", "CC BY 4.0"}) {
+      QVERIFY2(LabelText(credits, "Label5").contains(QLatin1String(source)), source);
     }
   }
 };

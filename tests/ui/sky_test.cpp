@@ -1,12 +1,11 @@
 // The sky views: the planet signs of a reading, the solar-system drawing and the latitude
 // picker, with the main window's side of them.
-#include <QAbstractItemView>
 #include <QAccessible>
 #include <QCheckBox>
 #include <QComboBox>
-#include <QCompleter>
 #include <QLabel>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
 #include <QScrollBar>
 #include <QtTest>
@@ -365,12 +364,13 @@ class SkyTest : public QObject {
     QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("Command5")), Qt::LeftButton);
     frmLatitudeSelect* pickerWindow = picker.Window();
     Type(pickerWindow->txtPlace, typed);
-    // The places are read on first use; the list comes when they are there.
-    QAbstractItemView* list = pickerWindow->completer->popup();
-    QTRY_VERIFY(list->isVisible());
-    QVERIFY(!pickerWindow->lblPlaces->isVisible());
-    QCOMPARE(list->model()->rowCount(), 1);
-    QTest::keyClick(list, Qt::Key_Down);
+    // The places are read on first use; the list fills when they are there.
+    QListWidget* list = pickerWindow->lstPlaces;
+    QTRY_COMPARE(list->count(), 1);
+    QCOMPARE(pickerWindow->lblPlaces->text(), QStringLiteral("One place found"));
+    // Down goes from the search to the list's first place.
+    QTest::keyClick(pickerWindow->txtPlace, Qt::Key_Down);
+    QCOMPARE(list->currentRow(), 0);
     // Going through the list marks the place on the map.
     QCOMPARE(pickerWindow->Label1->text(), QString(typed == "mum" ? "19 \u00B0" : "51 \u00B0"));
     messages.shown.clear();
@@ -402,6 +402,34 @@ class SkyTest : public QObject {
     QCOMPARE(window.PlaceName(), QString());
   }
 
+  // Going down the list and back up, and choosing the second place of several.
+  void theListIsWalkedWithTheKeys() {
+    QWidget owner;
+    PlaceCatalogue catalogue(FewPlaces);
+    LatitudePicker picker(&catalogue);
+    std::optional<places::Place> chosen;
+    picker.Open(
+        &owner, [](float) {}, [&chosen](const places::Place& place) { chosen = place; });
+    frmLatitudeSelect* window = picker.Window();
+    Type(window->txtPlace, QStringLiteral("go"));
+    QTRY_COMPARE(window->lstPlaces->count(), 2);
+    QCOMPARE(window->lstPlaces->item(0)->text(),
+             QStringLiteral("Göttingen, Lower Saxony, Germany"));
+    QCOMPARE(window->lstPlaces->item(1)->text(), QStringLiteral("Gotha, Thuringia, Germany"));
+    QCOMPARE(window->lblPlaces->text(), QStringLiteral("2 places found"));
+    QTest::keyClick(window->txtPlace, Qt::Key_Down);
+    QTest::keyClick(window->lstPlaces, Qt::Key_Down);
+    QCOMPARE(window->Label1->text(), QStringLiteral("50 \u00B0"));  // Gotha on the map
+    QTest::keyClick(window->lstPlaces, Qt::Key_Up);
+    QTest::keyClick(window->lstPlaces, Qt::Key_Up);  // from the top, back to the search
+    QCOMPARE(window->lstPlaces->currentRow(), 0);
+    QTest::keyClick(window->lstPlaces, Qt::Key_Down);
+    QTest::keyClick(window->lstPlaces, Qt::Key_Return);
+    QTRY_VERIFY(!picker.Window());
+    QVERIFY(chosen.has_value());
+    QCOMPARE(QString::fromStdString(chosen->name), QStringLiteral("Gotha"));
+  }
+
   void aNameThatFindsNoPlaceSaysSo() {
     testing::ModalMessages messages;
     QWidget owner;
@@ -414,7 +442,7 @@ class SkyTest : public QObject {
         [&placeChosen](const places::Place&) { placeChosen = true; });
     QTest::keyClicks(picker.Window()->txtPlace, QStringLiteral("Xanadu"));
     QTRY_COMPARE(picker.Window()->lblPlaces->text(), QStringLiteral("No place called \"Xanadu\""));
-    QVERIFY(!picker.Window()->completer->popup()->isVisible());
+    QCOMPARE(picker.Window()->lstPlaces->count(), 0);
     // Enter finds nothing to choose; the map still picks.
     QTest::keyClick(picker.Window()->txtPlace, Qt::Key_Return);
     QVERIFY(picker.Window());

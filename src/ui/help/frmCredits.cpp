@@ -39,6 +39,10 @@ frmCredits::frmCredits(QWidget* owner) : QDialog(owner) {
       Tahoma(8.25), text);
   add("Label4", QString::fromUtf8(lines[1].data(), static_cast<qsizetype>(lines[1].size())),
       Tahoma(8.25), text);
+  add("Label5",
+      QStringLiteral("Places of birth: GeoNames towns and cities of 15,000 people or more "
+                     "(geonames.org, CC BY 4.0 licence), by way of the geonames library"),
+      Tahoma(8.25), text);
   // Esc closes through QDialog's own key handling, which sees keys the labels pass on.
 }
 

@@ -193,6 +193,7 @@ void frmMain::BuildInputArea() {
 
   lblPlace = Place(new QLabel(this), "lblPlace", QString(), {12, 102, 590, 14}, kCaption,
                    Tahoma(8.25), tr("Place of birth"));
+  lblPlace->setTextFormat(Qt::PlainText);  // a place read back from the settings file
   lblPlace->hide();
 }
 

@@ -1,13 +1,11 @@
 #include "ui/sky/frmLatitudeSelect.h"
 
-#include <QAbstractItemView>
 #include <QAccessibleValueInterface>
-#include <QCompleter>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QStringListModel>
 #include <algorithm>
 
 #include "chart/sky_layout.h"
@@ -26,6 +24,7 @@ using text::kTwipsPerPixel;
 constexpr int kEquatorRow = 93;    // 1395 twips
 constexpr int kSearchHeight = 30;  // the place search above the map
 constexpr std::size_t kMostPlacesOffered = 10;
+constexpr int kListWidth = 250;  // the places found, beside the map
 
 // The map as a slider over the latitudes of its rows.
 class LatitudeMapAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
@@ -225,56 +224,77 @@ void frmLatitudeSelect::Point(double yTwips) {
 }
 
 void frmLatitudeSelect::BuildPlaceSearch() {
+  // The search across the top, the places found beside the map.
+  const int listLeft = Picture1->width() + 4;
+  setFixedSize(listLeft + kListWidth, height());
   txtPlace = new QLineEdit(this);
   txtPlace->setObjectName(QStringLiteral("txtPlace"));
   txtPlace->setGeometry(4, 4, width() - 8, kSearchHeight - 8);
   txtPlace->setPlaceholderText(tr("Town or city of birth"));
   txtPlace->setAccessibleName(tr("Place of birth"));
   txtPlace->setAccessibleDescription(
-      tr("Type a town or city; Up and Down go through the places found, Enter chooses one"));
+      tr("Type a town or city; Down goes to the places found, where Enter chooses one"));
   txtPlace->setClearButtonEnabled(true);
+  txtPlace->installEventFilter(this);
 
-  // Over the map's foot, only while there is something to say.
+  lstPlaces = new QListWidget(this);
+  lstPlaces->setObjectName(QStringLiteral("lstPlaces"));
+  lstPlaces->setGeometry(listLeft, kSearchHeight, kListWidth - 4, Picture1->height());
+  lstPlaces->setAccessibleName(tr("Places found"));
+  lstPlaces->setFont(Tahoma(8.25));
+  lstPlaces->installEventFilter(this);
+
   lblPlaces = new QLabel(this);
   lblPlaces->setObjectName(QStringLiteral("lblPlaces"));
-  lblPlaces->setGeometry(0, Picture1->geometry().bottom() - 17, width(), 18);
+  lblPlaces->setGeometry(listLeft, Label1->y(), kListWidth - 4, Label1->height());
   lblPlaces->setAlignment(Qt::AlignCenter);
   lblPlaces->setFont(Tahoma(8.25, kBold));
-  SetBack(lblPlaces, colours::kPickerBack);
   SetTextColour(lblPlaces, colours::kLightYellow);
-  lblPlaces->hide();
-
-  suggestions_ = new QStringListModel(this);
-  completer = new QCompleter(suggestions_, this);
-  completer->setObjectName(QStringLiteral("placesFound"));
-  completer->setCompletionMode(QCompleter::UnfilteredPopupCompletion);
-  completer->setMaxVisibleItems(static_cast<int>(kMostPlacesOffered));
-  completer->setWidget(txtPlace);
-  completer->popup()->setAccessibleName(tr("Places found"));
+  SetPlacesLine(tr("Type the place of birth above"));
 
   connect(txtPlace, &QLineEdit::textEdited, this, &frmLatitudeSelect::Suggest);
-  connect(completer, qOverload<const QModelIndex&>(&QCompleter::highlighted), this,
-          &frmLatitudeSelect::Mark);
-  connect(completer, qOverload<const QModelIndex&>(&QCompleter::activated), this,
-          [this](const QModelIndex& index) {
-            if (index.row() >= 0 && static_cast<std::size_t>(index.row()) < found_.size())
-              Choose(found_[static_cast<std::size_t>(index.row())]);
-          });
-  // Enter in the box without going through the list: the most populous place found.
+  connect(lstPlaces, &QListWidget::currentRowChanged, this, &frmLatitudeSelect::Mark);
+  connect(lstPlaces, &QListWidget::itemClicked, this,
+          [this] { Choose(found_[static_cast<std::size_t>(lstPlaces->currentRow())]); });
+  // Enter in the box without going down the list: the most populous place found.
   connect(txtPlace, &QLineEdit::returnPressed, this, [this] {
-    if (!completer->popup()->isVisible() && !found_.empty())
+    if (!found_.empty())
       Choose(found_.front());
   });
   connect(catalogue_, &PlaceCatalogue::ready, this, [this] { Suggest(txtPlace->text()); });
   setTabOrder(Picture1, txtPlace);
+  setTabOrder(txtPlace, lstPlaces);
+}
+
+bool frmLatitudeSelect::eventFilter(QObject* watched, QEvent* event) {
+  if (event->type() != QEvent::KeyPress) {
+    return QDialog::eventFilter(watched, event);
+  }
+  const int key = static_cast<QKeyEvent*>(event)->key();
+  if (watched == txtPlace && key == Qt::Key_Down && lstPlaces->count() > 0) {
+    lstPlaces->setFocus();
+    lstPlaces->setCurrentRow(0);
+    return true;
+  }
+  if (watched == lstPlaces) {
+    if (key == Qt::Key_Up && lstPlaces->currentRow() <= 0) {
+      txtPlace->setFocus();
+      return true;
+    }
+    if ((key == Qt::Key_Return || key == Qt::Key_Enter || key == Qt::Key_Space) &&
+        lstPlaces->currentRow() >= 0) {
+      Choose(found_[static_cast<std::size_t>(lstPlaces->currentRow())]);
+      return true;
+    }
+  }
+  return QDialog::eventFilter(watched, event);
 }
 
 void frmLatitudeSelect::Suggest(const QString& text) {
   found_.clear();
+  lstPlaces->clear();
   if (text.trimmed().isEmpty()) {
-    suggestions_->setStringList({});
-    completer->popup()->hide();
-    SetPlacesLine(QString());
+    SetPlacesLine(tr("Type the place of birth above"));
     return;
   }
   if (!catalogue_->Ready()) {
@@ -283,26 +303,20 @@ void frmLatitudeSelect::Suggest(const QString& text) {
     return;  // asked again when they are ready
   }
   found_ = catalogue_->Find(text.toStdString(), kMostPlacesOffered);
-  QStringList names;
   for (const places::Place& place : found_) {
-    names.append(QString::fromStdString(places::PlaceText(place)));
+    lstPlaces->addItem(QString::fromStdString(places::PlaceText(place)));
   }
-  suggestions_->setStringList(names);
-  if (found_.empty()) {
-    completer->popup()->hide();
-    SetPlacesLine(tr("No place called \"%1\"").arg(text.trimmed()));
-    return;
-  }
-  SetPlacesLine(QString());
-  completer->complete();
+  SetPlacesLine(found_.empty()       ? tr("No place called \"%1\"").arg(text.trimmed())
+                : found_.size() == 1 ? tr("One place found")
+                                     : tr("%1 places found").arg(found_.size()));
 }
 
-void frmLatitudeSelect::Mark(const QModelIndex& index) {
-  if (index.row() < 0 || static_cast<std::size_t>(index.row()) >= found_.size()) {
+void frmLatitudeSelect::Mark(int row) {
+  if (row < 0 || static_cast<std::size_t>(row) >= found_.size()) {
     return;
   }
   const double y = chart::MapYOfLatitude(
-      static_cast<float>(found_[static_cast<std::size_t>(index.row())].latitudeDegrees));
+      static_cast<float>(found_[static_cast<std::size_t>(row)].latitudeDegrees));
   Picture1->StartKeysAt(y);
   Point(y);
 }

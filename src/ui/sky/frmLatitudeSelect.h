@@ -10,10 +10,8 @@
 
 #include "places/place.h"
 
-class QCompleter;
 class QLineEdit;
-class QModelIndex;
-class QStringListModel;
+class QListWidget;
 
 namespace velmorix::ui {
 
@@ -57,9 +55,10 @@ class LatitudeMap : public QLabel {
 
 class PlaceCatalogue;
 
-// The map, and above it a search for the place of birth: the places found are offered as
-// the name is typed; going through them marks each on the map, and choosing one closes the
-// picker with that place (and its latitude).
+// The map, and with it a search for the place of birth: the places found are listed beside
+// the map as the name is typed; going through them marks each on the map, and choosing one
+// (Enter, Space or a click) closes the picker with that place and its latitude. Down goes
+// from the search to the list, Up from the list's top back.
 class frmLatitudeSelect : public QDialog {
   Q_OBJECT
  public:
@@ -70,18 +69,19 @@ class frmLatitudeSelect : public QDialog {
   const std::optional<places::Place>& ChosenPlace() const { return chosen_; }
   LatitudeMap* Picture1;
   QLabel* Label1;
-  QLineEdit* txtPlace = nullptr;    // the place search
-  QLabel* lblPlaces = nullptr;      // what the search found, or why not
-  QCompleter* completer = nullptr;  // the places found, offered under the search box
+  QLineEdit* txtPlace = nullptr;     // the place search
+  QListWidget* lstPlaces = nullptr;  // the places found
+  QLabel* lblPlaces = nullptr;       // what the search found, or why not
 
  protected:
   void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
   void Point(double yTwips);
   void BuildPlaceSearch();
   void Suggest(const QString& text);
-  void Mark(const QModelIndex& index);
+  void Mark(int row);
   void Choose(const places::Place& place);
   void SetPlacesLine(const QString& text);
 
@@ -89,7 +89,6 @@ class frmLatitudeSelect : public QDialog {
   bool held_ = false;
   double pressY_ = 0.0;
   PlaceCatalogue* catalogue_;
-  QStringListModel* suggestions_ = nullptr;
   std::vector<places::Place> found_;
   std::optional<places::Place> chosen_;
 };
