@@ -180,15 +180,21 @@ int main(int argc, char** argv) {
     Save(&sky, folder + QStringLiteral("/solar-system-large.png"));
   }
   {
-    velmorix::ui::LatitudePicker picker;
-    picker.Open(&window, [](float) {});
+    // The program's own picker: the map pointed at, then a place searched and marked.
+    window.findChild<QPushButton*>(QStringLiteral("Command5"))->click();
+    velmorix::ui::frmLatitudeSelect* picker = program.Picker().Window();
     QTest::qWait(100);
-    auto* map = picker.Window()->Picture1;
+    auto* map = picker->Picture1;
     QTest::mouseMove(map, QPoint(150, 57));
     QTest::mouseMove(map, QPoint(152, 58));
-    Save(picker.Window(), folder + QStringLiteral("/latitude-picker.png"));
-    picker.Window()->reject();
+    Save(picker, folder + QStringLiteral("/latitude-picker.png"));
+    QTest::keyClicks(picker->txtPlace, QStringLiteral("Gott"));
+    QTest::qWaitFor([picker] { return picker->lstPlaces->count() > 0; }, 5000);
+    QTest::keyClick(picker->txtPlace, Qt::Key_Down);
+    Save(picker, folder + QStringLiteral("/latitude-picker-place.png"));
+    QTest::keyClick(picker->lstPlaces, Qt::Key_Return);
     QTest::qWait(100);
+    Save(&window, folder + QStringLiteral("/main-place.png"));
   }
 
   // Start-up, saved names, help and information.
