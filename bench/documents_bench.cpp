@@ -46,7 +46,7 @@ void BM_BuildAndShowSummary(benchmark::State& state) {
   in.lifePathCompound = "43";
   in.nameRoot = "8";
   in.nameCompound = "17";
-  velmorix::ui::FolderDocumentLoader loader(kDocuments);
+  velmorix::richtext::FolderDocumentLoader loader(kDocuments);
   QTextEdit view;
   for (auto _ : state) {
     const auto report = velmorix::chart::BuildSummaryReport(in, loader);

@@ -189,7 +189,10 @@ int main(int argc, char** argv) {
     QTest::mouseMove(map, QPoint(152, 58));
     Save(picker, folder + QStringLiteral("/latitude-picker.png"));
     QTest::keyClicks(picker->txtPlace, QStringLiteral("Gott"));
-    QTest::qWaitFor([picker] { return picker->lstPlaces->count() > 0; }, 5000);
+    if (!QTest::qWaitFor([picker] { return picker->lstPlaces->count() > 0; }, 5000)) {
+      std::fprintf(stderr, "the place search found nothing\n");
+      return 1;
+    }
     QTest::keyClick(picker->txtPlace, Qt::Key_Down);
     Save(picker, folder + QStringLiteral("/latitude-picker-place.png"));
     QTest::keyClick(picker->lstPlaces, Qt::Key_Return);

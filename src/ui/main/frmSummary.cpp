@@ -76,20 +76,8 @@ void frmSummary::Print() {
   }
 }
 
-std::optional<std::string> FolderDocumentLoader::PlainText(const std::string& fileName) {
-  QFile file(folder_ + QLatin1Char('/') + QString::fromStdString(fileName));
-  if (!file.open(QIODevice::ReadOnly)) {
-    return std::nullopt;
-  }
-  const QByteArray rtf = file.readAll();
-  QTextDocument document;
-  richtext::ReadRtf(std::string_view(rtf.constData(), static_cast<std::size_t>(rtf.size())),
-                    document);
-  return richtext::PlainText(document).toStdString();
-}
-
 SummaryPresenter::SummaryPresenter(MessageBoxes& messages, Printing& printing, QString folder)
-    : messages_(messages), printing_(printing), loader_(std::move(folder)) {}
+    : messages_(messages), printing_(printing), loader_(folder.toStdString()) {}
 
 void SummaryPresenter::Show(QWidget* owner, const chart::SummaryInputs& inputs) {
   if (!window_) {

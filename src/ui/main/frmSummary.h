@@ -6,6 +6,7 @@
 #include <QString>
 
 #include "chart/summary_report.h"
+#include "richtext/summary_file.h"
 
 class QPushButton;
 class QTextEdit;
@@ -34,16 +35,6 @@ class frmSummary : public QDialog {
   Printing& printing_;
 };
 
-// Reads a document of the document folder into plain text.
-class FolderDocumentLoader : public chart::DocumentLoader {
- public:
-  explicit FolderDocumentLoader(QString folder) : folder_(std::move(folder)) {}
-  std::optional<std::string> PlainText(const std::string& fileName) override;
-
- private:
-  QString folder_;
-};
-
 // Builds the report and shows it in the one summary window, reused while it is open.
 class SummaryPresenter {
  public:
@@ -54,7 +45,7 @@ class SummaryPresenter {
  private:
   MessageBoxes& messages_;
   Printing& printing_;
-  FolderDocumentLoader loader_;
+  richtext::FolderDocumentLoader loader_;
   QPointer<frmSummary> window_;
 };
 

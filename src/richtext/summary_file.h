@@ -1,0 +1,44 @@
+// The summary report kept as a file: PDF, OpenDocument text, HTML, a whole RTF document or
+// plain text. The report itself is an RTF fragment (one group, no header), as the summary
+// window shows it.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "chart/summary_report.h"
+
+namespace velmorix::richtext {
+
+// Reads a document of a document folder (RTF) into the plain text the report quotes.
+class FolderDocumentLoader : public chart::DocumentLoader {
+ public:
+  explicit FolderDocumentLoader(std::string folder) : folder_(std::move(folder)) {}
+  std::optional<std::string> PlainText(const std::string& fileName) override;
+
+ private:
+  std::string folder_;
+};
+
+enum class SummaryFormat { Pdf, Odt, Html, Rtf, Text };
+
+// The format a file name's extension asks for (.pdf, .odt, .html or .htm, .rtf, .txt, in
+// any letter case); nothing for another extension.
+std::optional<SummaryFormat> SummaryFormatOf(std::string_view fileName);
+// The extension a format's files are given, with its dot: ".pdf".
+std::string_view ExtensionOf(SummaryFormat format);
+
+// A whole RTF document around the report: the header (character set, the Tahoma font the
+// report is shown in, 9 points) that word processors need to open it.
+std::string RtfDocument(std::string_view reportRtf);
+
+// Writes the report to the file, whole or not at all: it is written beside the file under
+// another name and renamed over it only when complete. PDF, OpenDocument and HTML lay the
+// report out with the toolkit's text engine, in Tahoma 9 points; a program without a GUI
+// application gets an offscreen one. Returns an empty text, or what went wrong, for the
+// person.
+std::string WriteSummaryFile(std::string_view reportRtf, const std::string& path,
+                             SummaryFormat format);
+
+}  // namespace velmorix::richtext
