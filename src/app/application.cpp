@@ -11,7 +11,7 @@ namespace velmorix::app {
 Application::Application(Seams seams, const QString& documentFolder)
     : seams_(seams),
       viewer_(seams.messages, documentFolder),
-      summary_(seams.messages, seams.printing, documentFolder),
+      summary_(seams.messages, seams.printing, seams.files, documentFolder),
       picker_(&places_),
       names_(seams.store),
       help_(documentFolder + QStringLiteral("/help")),

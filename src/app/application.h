@@ -17,6 +17,7 @@
 #include "ui/sky/place_catalogue.h"
 
 namespace velmorix::ui {
+class FileChooser;
 class MessageBoxes;
 class Printing;
 class SystemInfo;
@@ -32,6 +33,7 @@ class SettingsStore;
 struct Seams {
   ui::MessageBoxes& messages;
   ui::Printing& printing;
+  ui::FileChooser& files;
   SettingsStore& store;
   ui::WebBrowser& browser;
   ui::SystemInfo& systemInfo;

@@ -14,6 +14,7 @@
 #include "app/single_instance.h"
 #include "ui/help/web_pages.h"
 #include "ui/platform/document_folder.h"
+#include "ui/platform/file_chooser.h"
 #include "ui/platform/look.h"
 #include "ui/platform/message_boxes.h"
 #include "ui/platform/printing.h"
@@ -41,10 +42,11 @@ int main(int argc, char** argv) {
   QApplication::processEvents();
 
   velmorix::ui::QtPrinting printing;
+  velmorix::ui::QtFileChooser files;
   velmorix::app::QSettingsStore store;
   velmorix::ui::QtWebBrowser browser;
   velmorix::ui::QtSystemInfo systemInfo;
-  velmorix::app::Application program({messages, printing, store, browser, systemInfo},
+  velmorix::app::Application program({messages, printing, files, store, browser, systemInfo},
                                      velmorix::ui::DocumentFolder());
 
   QApplication::restoreOverrideCursor();

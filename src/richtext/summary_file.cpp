@@ -1,5 +1,6 @@
 #include "richtext/summary_file.h"
 
+#include <QBuffer>
 #include <QFile>
 #include <QFont>
 #include <QGuiApplication>
@@ -89,8 +90,10 @@ bool WriteContent(QSaveFile& file, std::string_view reportRtf, SummaryFormat for
     case SummaryFormat::Html: {
       QTextDocument document;
       LoadReport(reportRtf, document);
-      QTextDocumentWriter writer(&file, format == SummaryFormat::Odt ? "odf" : "html");
-      return writer.write(&document);
+      // The writer closes the device it is given, which the save file must not be.
+      QBuffer written;
+      QTextDocumentWriter writer(&written, format == SummaryFormat::Odt ? "odf" : "html");
+      return writer.write(&document) && file.write(written.data()) == written.data().size();
     }
   }
   return false;

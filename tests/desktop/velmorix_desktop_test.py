@@ -419,7 +419,8 @@ class DesktopTest(unittest.TestCase):
         self.close_with_escape("Solar system at the moment of birth")
         self.close_with_escape("Signs of the planets")
         summary = self.open_with_keys("Summary of the reading", "Summary of the reading")
-        self.assertEqual(tab_walk(summary), ["Summary text", "Print the summary"])
+        self.assertEqual(tab_walk(summary), ["Summary text", "Preview the printed summary",
+                                             "Save the summary as a file", "Print the summary"])
         self.close_with_escape("Summary of the reading")
         saved = self.open_with_keys("Select a saved name", "Saved names")
         self.assertEqual(tab_walk(saved), ["Saved names", "Ok", "Cancel"])
@@ -566,6 +567,24 @@ class DesktopTest(unittest.TestCase):
         found = subprocess.run(["xdotool", "search", "--name", "^John Smith $"],
                                capture_output=True, text=True).stdout.split()
         self.assertEqual(len(found), 1)
+        # Saved as a PDF through the desktop's save dialog, offered under the person's name,
+        # and opened.
+        self.keys("alt+a")
+        dialog = wait_for(lambda: p.window("Save the summary as"))
+        self.assertIsNotNone(dialog)
+        name_box = wait_for(lambda: focused(dialog))
+        self.assertTrue(wait_for(lambda: text_of(name_box).endswith(
+            "John Smith - Velmorix reading.pdf")), text_of(name_box))
+        saved = os.path.join(self.home, "John's reading.pdf")
+        self.keys("ctrl+a")
+        xdotool("type", "--delay", "10", saved)
+        self.keys("Return")
+        self.assertTrue(wait_for(lambda: os.path.exists(saved) and os.path.getsize(saved) > 0))
+        self.assertTrue(wait_for(lambda: p.window("Save the summary as") is None))
+        self.assertIsNone(p.message())
+        pdf = subprocess.run(["pdftotext", saved, "-"], capture_output=True, text=True).stdout
+        self.assertIn("Summary for John Smith", pdf)
+        self.assertLess(pdf.index("STRENGTHS:"), pdf.index("SUN SIGN:"))
 
 
 if __name__ == "__main__":

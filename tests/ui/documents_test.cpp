@@ -1,5 +1,5 @@
-// The interpretation viewer and the summary report window: captions, backgrounds, failures
-// and printing.
+// The interpretation viewer and the summary report window: captions, backgrounds, failures,
+// printing, the preview and saving as a file.
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -7,6 +7,7 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QtTest>
 #include <vector>
@@ -16,6 +17,7 @@
 #include "ui/main/frmInterpret.h"
 #include "ui/main/frmSummary.h"
 #include "ui/platform/document_folder.h"
+#include "ui/platform/file_chooser.h"
 #include "ui/platform/message_boxes.h"
 #include "ui/platform/printing.h"
 
@@ -46,13 +48,74 @@ class PdfPrinting : public ui::Printing {
     printer.setCopyCount(copies);
     return true;
   }
+  // The preview draws its pages; here into a PDF file, then it is closed.
+  void Preview(QWidget*, QPrinter& printer, const std::function<void(QPrinter*)>& paint) override {
+    ++previews;
+    printer.setOutputFormat(QPrinter::PdfFormat);
+    printer.setOutputFileName(previewPath);
+    paint(&printer);
+  }
   QString path;
   QString queue;
   bool all = false;
   int copies = 1;
   bool cancel = false;
   int asked = 0;
+  QString previewPath;
+  int previews = 0;
 };
+
+// The save dialog as a person answers it: a name typed (or none: cancelled) and a file type
+// chosen from those offered.
+class AnsweringFiles : public ui::FileChooser {
+ public:
+  std::optional<Choice> ChooseSaveFile(QWidget*, const QString&, const QString& suggested,
+                                       const QStringList& offered) override {
+    suggestedPath = suggested;
+    types = offered;
+    if (path.isEmpty())
+      return std::nullopt;
+    return Choice{path, offered.value(type)};
+  }
+  QString path;
+  int type = 0;
+  QString suggestedPath;
+  QStringList types;
+};
+
+// The text of an OpenDocument file's content, as its own zip library reads it.
+QString OdtText(const QString& path) {
+  QProcess process;
+  process.start(QStringLiteral("/usr/bin/python3"),
+                {QStringLiteral("-c"),
+                 QStringLiteral("import re,sys,zipfile; x=zipfile.ZipFile(sys.argv[1])"
+                                ".read('content.xml').decode(); print(re.sub('<[^>]+>',' ',x))"),
+                 path});
+  process.waitForFinished(20000);
+  return QString::fromUtf8(process.readAllStandardOutput()).simplified();
+}
+
+// The headings of the report, in its order.
+const char* const kHeadings[] = {"STRENGTHS:",
+                                 "WEAKNESSES:",
+                                 "PRIMARY MODALITY:",
+                                 "PRIMARY ELEMENT:",
+                                 "SUN SIGN:",
+                                 "ASCENDANT SIGN:",
+                                 "BIRTH NUMBER - BASE:",
+                                 "LIFE PATH NUMBER - BASE:",
+                                 "MAJOR ARCANA - The Fool:"};
+
+// Every heading, after the one before it.
+bool HeadingsInOrder(const QString& text) {
+  qsizetype from = 0;
+  for (const char* heading : kHeadings) {
+    from = text.indexOf(QString::fromLatin1(heading), from);
+    if (from < 0)
+      return false;
+  }
+  return true;
+}
 
 QString PdfText(const QString& path) {
   QProcess process;
@@ -176,7 +239,8 @@ class DocumentsTest : public QObject {
   void theSummaryShowsTheWholeReading() {
     RecordingMessages messages;
     PdfPrinting printing;
-    ui::SummaryPresenter summary(messages, printing, kDocuments);
+    AnsweringFiles files;
+    ui::SummaryPresenter summary(messages, printing, files, kDocuments);
     summary.Show(nullptr, Reading("Ann {\\b Lee}\\"));
     QVERIFY(messages.shown.empty());
     ui::frmSummary* window = summary.Window();
@@ -200,7 +264,8 @@ class DocumentsTest : public QObject {
     }
     RecordingMessages messages;
     PdfPrinting printing;
-    ui::SummaryPresenter summary(messages, printing, folder.path());
+    AnsweringFiles files;
+    ui::SummaryPresenter summary(messages, printing, files, folder.path());
     summary.Show(nullptr, Reading("Ann"));
     QCOMPARE(messages.shown.size(), std::size_t{2});  // 43.rtf and 17.rtf
     QVERIFY(summary.Window()->RichTextBox1->toPlainText().contains(
@@ -212,7 +277,8 @@ class DocumentsTest : public QObject {
     QTemporaryDir out;
     RecordingMessages messages;
     PdfPrinting printing;
-    ui::SummaryPresenter summary(messages, printing, kDocuments);
+    AnsweringFiles files;
+    ui::SummaryPresenter summary(messages, printing, files, kDocuments);
     summary.Show(nullptr, Reading("Ann"));
     ui::frmSummary* window = summary.Window();
 
@@ -279,10 +345,11 @@ class DocumentsTest : public QObject {
     QTemporaryDir out;
     RecordingMessages shown;
     PdfPrinting printing;
+    AnsweringFiles files;
     printing.queue = queue;
     printing.path = out.filePath(file);
     printing.all = all;
-    ui::SummaryPresenter summary(shown, printing, kDocuments);
+    ui::SummaryPresenter summary(shown, printing, files, kDocuments);
     summary.Show(nullptr, Reading("Ann"));
     ui::frmSummary* window = summary.Window();
     if (select) {
@@ -313,9 +380,10 @@ class DocumentsTest : public QObject {
     QFile::remove(prints + ".copies");
     RecordingMessages shown;
     PdfPrinting printing;
+    AnsweringFiles files;
     printing.queue = QStringLiteral("VelmorixTest");
     printing.copies = 3;
-    ui::SummaryPresenter summary(shown, printing, kDocuments);
+    ui::SummaryPresenter summary(shown, printing, files, kDocuments);
     summary.Show(nullptr, Reading("Ann"));
     QTest::mouseClick(summary.Window()->Command1, Qt::LeftButton);
     QVERIFY(shown.shown.empty());
@@ -324,6 +392,126 @@ class DocumentsTest : public QObject {
     QVERIFY(copies.open(QIODevice::ReadOnly));
     QCOMPARE(copies.readAll().trimmed(), QByteArray("3"));
     delete summary.Window();
+  }
+
+  // Each type of file, saved from the real window into a folder, read back: the name and
+  // the headings in the report's order. The RTF is a whole document that our reader and a
+  // word processor open; a name with another ending gets the chosen type's.
+  void savingTheReportAsAFile_data() {
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("type");
+    QTest::addColumn<QString>("saved");
+    QTest::newRow("PDF") << "Ann.pdf" << 0 << "Ann.pdf";
+    QTest::newRow("OpenDocument") << "Ann" << 1 << "Ann.odt";
+    QTest::newRow("web page") << "Ann.htm" << 0 << "Ann.htm";
+    QTest::newRow("rich text") << "Ann" << 3 << "Ann.rtf";
+    QTest::newRow("plain text, by its ending") << "Ann.TXT" << 0 << "Ann.TXT";
+  }
+  void savingTheReportAsAFile() {
+    QFETCH(QString, typed);
+    QFETCH(int, type);
+    QFETCH(QString, saved);
+    QTemporaryDir out;
+    RecordingMessages messages;
+    PdfPrinting printing;
+    AnsweringFiles files;
+    files.path = out.filePath(typed);
+    files.type = type;
+    ui::SummaryPresenter summary(messages, printing, files, kDocuments);
+    summary.Show(nullptr, Reading("Ann Lee/Smith"));
+    ui::frmSummary* window = summary.Window();
+    QTest::mouseClick(window->cmdSaveAs, Qt::LeftButton);
+    QVERIFY(messages.shown.empty());
+    QCOMPARE(files.types.size(), 5);
+    // Offered as the person's reading, in their home folder, a slash kept out of the name.
+    QCOMPARE(files.suggestedPath,
+             QDir::home().filePath(QStringLiteral("Ann Lee-Smith - Velmorix reading.pdf")));
+    QCOMPARE(QDir(out.path()).entryList(QDir::Files), QStringList{saved});
+    const QString path = out.filePath(saved);
+    QString text;
+    const QString ending = QFileInfo(saved).suffix().toLower();
+    if (ending == "pdf") {
+      text = PdfText(path);
+    } else if (ending == "odt") {
+      text = OdtText(path);
+    } else {
+      QFile file(path);
+      QVERIFY(file.open(QIODevice::ReadOnly));
+      const QByteArray bytes = file.readAll();
+      QTextDocument document;
+      if (ending == "htm") {
+        document.setHtml(QString::fromUtf8(bytes));
+        text = document.toPlainText();
+      } else if (ending == "rtf") {
+        QVERIFY(bytes.startsWith("{\\rtf1\\ansi"));
+        QVERIFY(bytes.contains("{\\fonttbl"));
+        richtext::ReadRtf(
+            std::string_view(bytes.constData(), static_cast<std::size_t>(bytes.size())), document);
+        text = document.toPlainText();
+        // A word processor's reader opens it too.
+        QProcess unrtf;
+        unrtf.start(QStringLiteral("unrtf"), {QStringLiteral("--text"), path});
+        QVERIFY(unrtf.waitForFinished(20000));
+        const QString read = QString::fromUtf8(unrtf.readAllStandardOutput());
+        QVERIFY2(HeadingsInOrder(read) && read.contains(QStringLiteral("Summary for Ann")),
+                 qPrintable(read.left(300)));
+      } else {
+        text = QString::fromUtf8(bytes);
+        QCOMPARE(text.simplified(), window->RichTextBox1->toPlainText().simplified());
+      }
+    }
+    QVERIFY2(text.contains(QStringLiteral("Summary for Ann Lee/Smith")),
+             qPrintable(text.left(200)));
+    QVERIFY2(HeadingsInOrder(text), qPrintable(text.left(400)));
+    delete window;
+  }
+
+  // A folder that cannot be written (here one that is not there): the message, and no
+  // file, whole or part, left.
+  void aFileThatCannotBeWrittenSaysSoAndLeavesNothing() {
+    QTemporaryDir out;
+    RecordingMessages messages;
+    PdfPrinting printing;
+    AnsweringFiles files;
+    files.path = out.filePath(QStringLiteral("gone/Ann.pdf"));
+    ui::SummaryPresenter summary(messages, printing, files, kDocuments);
+    summary.Show(nullptr, Reading("Ann"));
+    summary.Window()->SaveAs();
+    QCOMPARE(messages.shown.size(), std::size_t{1});
+    QVERIFY2(
+        messages.shown[0].text.startsWith(QStringLiteral("The summary could not be saved as ")),
+        qPrintable(messages.shown[0].text));
+    QVERIFY(QDir(out.path()).isEmpty());
+    // Cancelled: nothing is written and nothing said.
+    files.path.clear();
+    summary.Window()->SaveAs();
+    QCOMPARE(messages.shown.size(), std::size_t{1});
+    delete summary.Window();
+  }
+
+  // The preview draws what Print would: the selection when there is one, else all of it.
+  void thePreviewShowsTheSelectionOrAll() {
+    QTemporaryDir out;
+    RecordingMessages messages;
+    PdfPrinting printing;
+    AnsweringFiles files;
+    ui::SummaryPresenter summary(messages, printing, files, kDocuments);
+    summary.Show(nullptr, Reading("Ann"));
+    ui::frmSummary* window = summary.Window();
+    printing.previewPath = out.filePath("all.pdf");
+    QTest::mouseClick(window->cmdPreview, Qt::LeftButton);
+    QCOMPARE(printing.previews, 1);
+    QVERIFY(HeadingsInOrder(PdfText(printing.previewPath)));
+    window->RichTextBox1->setTextCursor(
+        window->RichTextBox1->document()->find(QStringLiteral("STRENGTHS:")));
+    printing.previewPath = out.filePath("part.pdf");
+    window->Preview();
+    const QString part = PdfText(printing.previewPath);
+    QVERIFY2(part.startsWith(QStringLiteral("STRENGTHS:")), qPrintable(part));
+    QCOMPARE(printing.asked, 0);  // no printer dialog on the way
+    QVERIFY(window->Command1->isDefault());
+    QCOMPARE(window->cmdSaveAs->text(), QStringLiteral("Save &as..."));
+    delete window;
   }
 
   // The build tree, an install under another prefix (or an unpacked package) and the data

@@ -33,6 +33,7 @@ using namespace velmorix;
 namespace {
 
 using testing::NoBrowser;
+using testing::NoFileChooser;
 using testing::NoPrinter;
 using testing::NoSystemInfo;
 
@@ -116,10 +117,11 @@ struct EveryWindow {
   NoBrowser browser;
   NoSystemInfo systemInfo;
   NoPrinter printer;
+  NoFileChooser files;
   float yDegree = 0.0F;
   const QString documents = QStringLiteral(VELMORIX_DOCUMENT_DIR);
   ui::DocumentViewer viewer{messages, documents};
-  ui::SummaryPresenter summary{messages, printer, documents};
+  ui::SummaryPresenter summary{messages, printer, files, documents};
   chart::SummaryInputs reading;
   ui::HelpViewer help{documents};
   std::vector<Shown> windows;

@@ -26,6 +26,7 @@
 #include "ui/main/frmMain.h"
 #include "ui/main/frmSummary.h"
 #include "ui/platform/document_folder.h"
+#include "ui/platform/file_chooser.h"
 #include "ui/platform/look.h"
 #include "ui/platform/message_boxes.h"
 #include "ui/platform/printing.h"
@@ -79,10 +80,18 @@ class NoSystemInfo : public velmorix::ui::SystemInfo {
   bool Start() override { return false; }
 };
 
-// Prints nothing: the screenshots do not print.
+// Prints and saves nothing: the screenshots do not print.
 class NoPrinting : public velmorix::ui::Printing {
  public:
   bool ChoosePrinter(QWidget*, QPrinter&, bool) override { return false; }
+  void Preview(QWidget*, QPrinter&, const std::function<void(QPrinter*)>&) override {}
+};
+class NoFiles : public velmorix::ui::FileChooser {
+ public:
+  std::optional<Choice> ChooseSaveFile(QWidget*, const QString&, const QString&,
+                                       const QStringList&) override {
+    return std::nullopt;
+  }
 };
 
 void Save(QWidget* widget, const QString& path) {
@@ -119,6 +128,7 @@ int main(int argc, char** argv) {
   // The program as it runs, over seams that draw instead of waiting for a person.
   PhotographedMessages messages(folder);
   NoPrinting printing;
+  NoFiles files;
   MemoryStore store;
   for (const char* name : {"carla", "Bob", "adam", "Ann Lee"}) {
     store.pairs.emplace_back(QString::fromLatin1(name),
@@ -126,7 +136,7 @@ int main(int argc, char** argv) {
   }
   NoBrowser browser;
   NoSystemInfo systemInfo;
-  velmorix::app::Application program({messages, printing, store, browser, systemInfo},
+  velmorix::app::Application program({messages, printing, files, store, browser, systemInfo},
                                      velmorix::ui::DocumentFolder());
   frmMain& window = program.Window();
   window.show();

@@ -1,5 +1,6 @@
 #include "ui/main/frmSummary.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPrinter>
 #include <QPushButton>
@@ -8,6 +9,8 @@
 #include <QTextEdit>
 
 #include "richtext/rtf_reader.h"
+#include "richtext/summary_file.h"
+#include "ui/platform/file_chooser.h"
 #include "ui/platform/help_key.h"
 #include "ui/platform/look.h"
 #include "ui/platform/message_boxes.h"
@@ -16,11 +19,41 @@
 namespace velmorix::ui {
 
 namespace {
-constexpr int kButtonArea = 30;  // pixels below the report for the Print button
+
+constexpr int kButtonArea = 30;  // pixels below the report for the buttons
+
+struct FileType {
+  const char* name;
+  richtext::SummaryFormat format;
+};
+// The first is offered first.
+constexpr FileType kFileTypes[] = {
+    {QT_TRANSLATE_NOOP("velmorix::ui::frmSummary", "PDF document (*.pdf)"),
+     richtext::SummaryFormat::Pdf},
+    {QT_TRANSLATE_NOOP("velmorix::ui::frmSummary", "OpenDocument text (*.odt)"),
+     richtext::SummaryFormat::Odt},
+    {QT_TRANSLATE_NOOP("velmorix::ui::frmSummary", "Web page (*.html *.htm)"),
+     richtext::SummaryFormat::Html},
+    {QT_TRANSLATE_NOOP("velmorix::ui::frmSummary", "Rich text (*.rtf)"),
+     richtext::SummaryFormat::Rtf},
+    {QT_TRANSLATE_NOOP("velmorix::ui::frmSummary", "Plain text (*.txt)"),
+     richtext::SummaryFormat::Text},
+};
+
+// A file name from a person's name: a slash would make it a path.
+QString FileNameOf(const QString& personName) {
+  QString name = personName.trimmed();
+  name.replace(QLatin1Char('/'), QLatin1Char('-'));
+  name.remove(QChar(u'\0'));
+  return name.isEmpty() ? QStringLiteral("Velmorix reading")
+                        : name + QStringLiteral(" - Velmorix reading");
 }
 
-frmSummary::frmSummary(MessageBoxes& messages, Printing& printing, QWidget* owner)
-    : QDialog(owner), messages_(messages), printing_(printing) {
+}  // namespace
+
+frmSummary::frmSummary(MessageBoxes& messages, Printing& printing, FileChooser& files,
+                       QWidget* owner)
+    : QDialog(owner), messages_(messages), printing_(printing), files_(files) {
   setObjectName(QStringLiteral("frmSummary"));
   SetHelpPage(this, QStringLiteral("summary.html"));
   setWindowFlags(kToolWindowFlags);
@@ -41,6 +74,19 @@ frmSummary::frmSummary(MessageBoxes& messages, Printing& printing, QWidget* owne
   Command1->setDefault(true);
   Command1->setAccessibleName(tr("Print the summary"));
   connect(Command1, &QPushButton::clicked, this, &frmSummary::Print);
+  cmdPreview = new QPushButton(tr("Pre&view..."), this);
+  cmdPreview->setObjectName(QStringLiteral("cmdPreview"));
+  cmdPreview->setAutoDefault(false);
+  cmdPreview->setAccessibleName(tr("Preview the printed summary"));
+  connect(cmdPreview, &QPushButton::clicked, this, &frmSummary::Preview);
+  cmdSaveAs = new QPushButton(tr("Save &as..."), this);
+  cmdSaveAs->setObjectName(QStringLiteral("cmdSaveAs"));
+  cmdSaveAs->setAutoDefault(false);
+  cmdSaveAs->setAccessibleName(tr("Save the summary as a file"));
+  connect(cmdSaveAs, &QPushButton::clicked, this, &frmSummary::SaveAs);
+  setTabOrder(RichTextBox1, cmdPreview);
+  setTabOrder(cmdPreview, cmdSaveAs);
+  setTabOrder(cmdSaveAs, Command1);
   resize(Twips(9150), Twips(5085));
   CentreOn(this, owner);
 }
@@ -48,12 +94,65 @@ frmSummary::frmSummary(MessageBoxes& messages, Printing& printing, QWidget* owne
 void frmSummary::resizeEvent(QResizeEvent* event) {
   QDialog::resizeEvent(event);
   RichTextBox1->setGeometry(0, 0, width(), std::max(0, height() - kButtonArea));
-  Command1->setGeometry(std::max(0, width() - Twips(1590)), std::max(0, height() - kButtonArea + 3),
-                        Twips(1400), kButtonArea - 6);
+  // Right to left: Print, Save as, Preview.
+  int right = width() - Twips(190);
+  for (QPushButton* button : {Command1, cmdSaveAs, cmdPreview}) {
+    right -= Twips(1400);
+    button->setGeometry(std::max(0, right), std::max(0, height() - kButtonArea + 3), Twips(1400),
+                        kButtonArea - 6);
+    right -= Twips(120);
+  }
 }
 
-void frmSummary::ShowReport(const std::string& rtf) {
+void frmSummary::ShowReport(const std::string& rtf, const QString& personName) {
+  report_ = rtf;
+  personName_ = personName;
   richtext::ReadRtf(rtf, *RichTextBox1->document());
+}
+
+void frmSummary::Preview() {
+  QPrinter printer;
+  const QTextCursor cursor = RichTextBox1->textCursor();
+  printing_.Preview(this, printer, [this, &cursor](QPrinter* pages) {
+    if (!cursor.hasSelection()) {
+      RichTextBox1->document()->print(pages);
+      return;
+    }
+    QTextDocument part;
+    part.setDefaultFont(RichTextBox1->document()->defaultFont());
+    QTextCursor(&part).insertFragment(cursor.selection());
+    part.print(pages);
+  });
+}
+
+void frmSummary::SaveAs() {
+  QStringList types;
+  for (const FileType& type : kFileTypes) {
+    types.append(tr(type.name));
+  }
+  const QString suggested =
+      QDir::home().filePath(FileNameOf(personName_) + QString::fromLatin1(".pdf"));
+  const std::optional<FileChooser::Choice> choice =
+      files_.ChooseSaveFile(this, tr("Save the summary as"), suggested, types);
+  if (!choice) {
+    return;
+  }
+  // A name with a known ending is saved as that; any other gets the type chosen.
+  QString path = choice->path;
+  std::optional<richtext::SummaryFormat> format = richtext::SummaryFormatOf(path.toStdString());
+  if (!format) {
+    const qsizetype chosen = std::max<qsizetype>(types.indexOf(choice->type), 0);
+    format = kFileTypes[chosen].format;
+    path += QString::fromLatin1(richtext::ExtensionOf(*format).data(),
+                                static_cast<qsizetype>(richtext::ExtensionOf(*format).size()));
+  }
+  const std::string error = richtext::WriteSummaryFile(report_, path.toStdString(), *format);
+  if (!error.empty()) {
+    messages_.Show(this,
+                   tr("The summary could not be saved as %1.\n%2")
+                       .arg(QDir::toNativeSeparators(path), QString::fromStdString(error)),
+                   MessageBoxes::Icon::Exclamation);
+  }
 }
 
 void frmSummary::Print() {
@@ -76,12 +175,13 @@ void frmSummary::Print() {
   }
 }
 
-SummaryPresenter::SummaryPresenter(MessageBoxes& messages, Printing& printing, QString folder)
-    : messages_(messages), printing_(printing), loader_(folder.toStdString()) {}
+SummaryPresenter::SummaryPresenter(MessageBoxes& messages, Printing& printing, FileChooser& files,
+                                   QString folder)
+    : messages_(messages), printing_(printing), files_(files), loader_(folder.toStdString()) {}
 
 void SummaryPresenter::Show(QWidget* owner, const chart::SummaryInputs& inputs) {
   if (!window_) {
-    window_ = new frmSummary(messages_, printing_, owner);
+    window_ = new frmSummary(messages_, printing_, files_, owner);
   }
   window_->show();
   window_->raise();
@@ -92,7 +192,7 @@ void SummaryPresenter::Show(QWidget* owner, const chart::SummaryInputs& inputs) 
     messages_.Show(window_, QStringLiteral("An error occurred whilst opening a file"),
                    MessageBoxes::Icon::Critical);
   }
-  window_->ShowReport(report.rtf);
+  window_->ShowReport(report.rtf, QString::fromStdString(inputs.name));
 }
 
 }  // namespace velmorix::ui

@@ -1,4 +1,5 @@
-// The summary report window: the whole reading as rich text, printable.
+// The summary report window: the whole reading as rich text, printable, to be previewed and
+// saved as a file.
 #pragma once
 
 #include <QDialog>
@@ -13,19 +14,27 @@ class QTextEdit;
 
 namespace velmorix::ui {
 
+class FileChooser;
 class MessageBoxes;
 class Printing;
 
 class frmSummary : public QDialog {
   Q_OBJECT
  public:
-  frmSummary(MessageBoxes& messages, Printing& printing, QWidget* owner);
-  void ShowReport(const std::string& rtf);
+  frmSummary(MessageBoxes& messages, Printing& printing, FileChooser& files, QWidget* owner);
+  // The report, and the name of the person it is for (the name a saved file is offered).
+  void ShowReport(const std::string& rtf, const QString& personName = QString());
   // Prints the selected part of the report, or all of it.
   void Print();
+  // Shows the pages as they would print: the selected part, or all of the report.
+  void Preview();
+  // Saves the whole report as a file of the type the person chooses.
+  void SaveAs();
 
   QTextEdit* RichTextBox1;
-  QPushButton* Command1;
+  QPushButton* Command1;    // Print, the default button
+  QPushButton* cmdPreview;  // Print preview
+  QPushButton* cmdSaveAs;   // Save as
 
  protected:
   void resizeEvent(QResizeEvent* event) override;
@@ -33,18 +42,22 @@ class frmSummary : public QDialog {
  private:
   MessageBoxes& messages_;
   Printing& printing_;
+  FileChooser& files_;
+  std::string report_;
+  QString personName_;
 };
 
 // Builds the report and shows it in the one summary window, reused while it is open.
 class SummaryPresenter {
  public:
-  SummaryPresenter(MessageBoxes& messages, Printing& printing, QString folder);
+  SummaryPresenter(MessageBoxes& messages, Printing& printing, FileChooser& files, QString folder);
   void Show(QWidget* owner, const chart::SummaryInputs& inputs);
   frmSummary* Window() const { return window_; }
 
  private:
   MessageBoxes& messages_;
   Printing& printing_;
+  FileChooser& files_;
   richtext::FolderDocumentLoader loader_;
   QPointer<frmSummary> window_;
 };

@@ -2,6 +2,7 @@
 
 #include <QFileInfo>
 #include <QPrintDialog>
+#include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <QProcess>
 #include <QStandardPaths>
@@ -18,6 +19,13 @@ bool QtPrinting::ChoosePrinter(QWidget* owner, QPrinter& printer, bool hasSelect
     printer.setPrintRange(QPrinter::Selection);
   }
   return dialog.exec() == QDialog::Accepted;
+}
+
+void QtPrinting::Preview(QWidget* owner, QPrinter& printer,
+                         const std::function<void(QPrinter*)>& paint) {
+  QPrintPreviewDialog dialog(&printer, owner);
+  QObject::connect(&dialog, &QPrintPreviewDialog::paintRequested, &dialog, paint);
+  dialog.exec();
 }
 
 bool PrintDocument(const QTextDocument& document, QPrinter& printer) {

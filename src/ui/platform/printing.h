@@ -1,6 +1,8 @@
 // Choosing a printer, behind a seam so that tests can print to a PDF file instead.
 #pragma once
 
+#include <functional>
+
 class QPrinter;
 class QTextDocument;
 class QWidget;
@@ -13,11 +15,17 @@ class Printing {
   // Lets the user choose a printer for the printer, without a page range; offers to print
   // only the selection when there is one. False when the user cancels.
   virtual bool ChoosePrinter(QWidget* owner, QPrinter& printer, bool hasSelection) = 0;
+  // Shows the pages that paint draws on the printer, until the person closes the preview
+  // (from which they may print).
+  virtual void Preview(QWidget* owner, QPrinter& printer,
+                       const std::function<void(QPrinter*)>& paint) = 0;
 };
 
 class QtPrinting : public Printing {
  public:
   bool ChoosePrinter(QWidget* owner, QPrinter& printer, bool hasSelection) override;
+  void Preview(QWidget* owner, QPrinter& printer,
+               const std::function<void(QPrinter*)>& paint) override;
 };
 
 // Prints the document as the printer was set up in the printer dialog, and says whether it
