@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <optional>
 
 namespace velmorix::cli {
@@ -48,8 +49,81 @@ std::string Quoted(std::string_view text) {
 
 }  // namespace
 
+bool IsPersonInput(std::string_view key) {
+  for (const std::string_view input : kPersonInputs) {
+    if (key == input) {
+      return true;
+    }
+  }
+  return false;
+}
+
+bool IsNumberInput(std::string_view key) {
+  return key == "month" || key == "zone" || key == "lmt" || key == "latitude";
+}
+
+std::optional<OptionError> SetLatitude(Options& options, double degrees, std::string_view shown,
+                                       std::string_view label) {
+  if (!std::isfinite(degrees) || degrees < -90.0 || degrees > 90.0) {
+    return OptionError{std::string(label) + " expects degrees from -90 to 90, got " +
+                       Quoted(shown)};
+  }
+  options.details.Latitude = degrees;
+  options.latitudeGiven = true;
+  return std::nullopt;
+}
+
+std::optional<OptionError> SetInput(Options& options, std::string_view key, std::string_view value,
+                                    std::string_view label) {
+  auto& d = options.details;
+  if (key == "name") {
+    d.Name = value;
+  } else if (key == "day") {
+    d.DayText = value;
+  } else if (key == "year") {
+    d.YearText = value;
+  } else if (key == "time") {
+    d.TimeText = value;
+  } else if (key == "place") {
+    if (value.find_first_not_of(" \t,") == std::string_view::npos) {
+      return OptionError{std::string(label) + " expects the name of a town or city, got " +
+                         Quoted(value)};
+    }
+    options.place = std::string(value);
+  } else if (key == "latitude") {
+    const auto latitude = ParseDecimal(value);
+    return SetLatitude(options, latitude.value_or(std::numeric_limits<double>::quiet_NaN()), value,
+                       label);
+  } else if (key == "month" || key == "zone" || key == "lmt") {
+    struct Range {
+      long long low, high;
+      std::int16_t* field;
+    };
+    const Range range = key == "month"  ? Range{0, 12, &d.MonthIndex}
+                        : key == "zone" ? Range{-12, 12, &d.ZoneOffset}
+                                        : Range{-3, 3, &d.LmtCorrection};
+    const auto number = ParseWholeNumber(value);
+    if (!number || *number < range.low || *number > range.high) {
+      return OptionError{std::string(label) + " expects a whole number from " +
+                         std::to_string(range.low) + " to " + std::to_string(range.high) +
+                         ", got " + Quoted(value)};
+    }
+    *range.field = static_cast<std::int16_t>(*number);
+    if (key == "zone") {
+      options.zoneGiven = true;
+    } else if (key == "lmt") {
+      options.lmtGiven = true;
+    }
+  } else {
+    return OptionError{"unknown input " + Quoted(label)};
+  }
+  return std::nullopt;
+}
+
 std::variant<Options, OptionError> ParseOptions(const std::vector<std::string_view>& args) {
   Options options;
+  std::string firstPersonOption;  // none may come with --batch
+  bool batchFormatGiven = false;
   for (std::size_t i = 0; i < args.size(); ++i) {
     std::string_view name = args[i];
     std::optional<std::string_view> value;
@@ -67,9 +141,9 @@ std::variant<Options, OptionError> ParseOptions(const std::vector<std::string_vi
       continue;
     }
 
-    const bool known = name == "--name" || name == "--day" || name == "--month" ||
-                       name == "--year" || name == "--time" || name == "--zone" ||
-                       name == "--lmt" || name == "--latitude" || name == "--place";
+    const bool person = name.starts_with("--") && IsPersonInput(name.substr(2));
+    const bool known =
+        person || name == "--summary" || name == "--batch" || name == "--batch-format";
     if (!known) {
       return OptionError{name.starts_with("-") ? "unknown option " + Quoted(name)
                                                : "unexpected argument " + Quoted(name)};
@@ -81,55 +155,52 @@ std::variant<Options, OptionError> ParseOptions(const std::vector<std::string_vi
       value = args[++i];
     }
 
-    auto& d = options.details;
-    if (name == "--name") {
-      d.Name = *value;
-    } else if (name == "--day") {
-      d.DayText = *value;
-    } else if (name == "--year") {
-      d.YearText = *value;
-    } else if (name == "--time") {
-      d.TimeText = *value;
-    } else if (name == "--place") {
-      if (value->find_first_not_of(" \t,") == std::string_view::npos) {
-        return OptionError{"--place expects the name of a town or city, got " + Quoted(*value)};
+    if (name == "--summary") {
+      const auto format = richtext::SummaryFormatOf(*value);
+      if (!format) {
+        return OptionError{
+            "--summary expects a file name ending in .rtf, .txt, .pdf, .odt or .html, got " +
+            Quoted(*value)};
       }
-      options.place = std::string(*value);
-    } else if (name == "--latitude") {
-      const auto latitude = ParseDecimal(*value);
-      if (!latitude || *latitude < -90.0 || *latitude > 90.0) {
-        return OptionError{"--latitude expects degrees from -90 to 90, got " + Quoted(*value)};
+      options.summary = SummaryRequest{std::string(*value), *format};
+    } else if (name == "--batch") {
+      if (value->empty()) {
+        return OptionError{"--batch expects a file name, or - for standard input"};
       }
-      d.Latitude = *latitude;
-      options.latitudeGiven = true;
+      options.batch = std::string(*value);
+    } else if (name == "--batch-format") {
+      if (*value != "jsonl" && *value != "csv") {
+        return OptionError{"--batch-format expects jsonl or csv, got " + Quoted(*value)};
+      }
+      options.batchFormat = *value == "csv" ? BatchFormat::Csv : BatchFormat::JsonLines;
+      batchFormatGiven = true;
     } else {
-      struct Range {
-        long long low, high;
-        std::int16_t* field;
-      };
-      const Range range = name == "--month"  ? Range{0, 12, &d.MonthIndex}
-                          : name == "--zone" ? Range{-12, 12, &d.ZoneOffset}
-                                             : Range{-3, 3, &d.LmtCorrection};
-      const auto number = ParseWholeNumber(*value);
-      if (!number || *number < range.low || *number > range.high) {
-        return OptionError{std::string(name) + " expects a whole number from " +
-                           std::to_string(range.low) + " to " + std::to_string(range.high) +
-                           ", got " + Quoted(*value)};
+      if (firstPersonOption.empty()) {
+        firstPersonOption = name;
       }
-      *range.field = static_cast<std::int16_t>(*number);
-      if (name == "--zone") {
-        options.zoneGiven = true;
-      } else if (name == "--lmt") {
-        options.lmtGiven = true;
+      if (auto error = SetInput(options, name.substr(2), *value, name)) {
+        return std::move(*error);
       }
     }
+  }
+  if (options.batch && !firstPersonOption.empty()) {
+    return OptionError{"--batch reads the people from its file and cannot be combined with " +
+                       firstPersonOption};
+  }
+  if (options.batch && options.summary) {
+    return OptionError{"--batch cannot be combined with --summary"};
+  }
+  if (!options.batch && batchFormatGiven) {
+    return OptionError{"--batch-format needs --batch"};
   }
   return options;
 }
 
 std::string_view UsageText() {
   return R"(Usage: velmorix-reading [OPTION]...
-Works out a Velmorix reading (star signs, ascendant and numerology) for one person.
+       velmorix-reading --batch FILE [--batch-format jsonl|csv]
+Works out a Velmorix reading (star signs, ascendant and numerology) for one person,
+or for many at once.
 
   --name TEXT       the name, as typed (its letters give the name numbers)
   --day TEXT        day of the month, as typed
@@ -148,12 +219,28 @@ Works out a Velmorix reading (star signs, ascendant and numerology) for one pers
                     well win over what the place fills.
                     Example: --place "Paris, US" for Paris, Texas
   --json            print the result as one JSON object
+  --summary FILE    also write the summary report, as the window's Summary shows
+                    it, to FILE; its extension gives the format: .rtf, .txt, .pdf,
+                    .odt or .html. It needs a name and a valid date of birth.
+                    Example: --summary ~/ann.pdf
+  --batch FILE      read many people from FILE (- for standard input), one per
+                    line, and print one JSON object per person, as --json prints
+                    it, or {"line": N, "error": "..."} for a line that cannot be
+                    read; blank lines are skipped. Not with the options above.
+  --batch-format F  jsonl (default): a JSON object per line with the keys name,
+                    day, year, time and place (strings) and month, zone, lmt and
+                    latitude (numbers), each optional; csv: a header row naming
+                    the columns by the same keys, then one row per person, with
+                    "double quotes" around fields that hold commas or quotes
+                    Example: {"name": "Ann Lee", "day": "1", "month": 3, "year": "1990"}
   --help            print this help and exit
   --version         print the version and exit
 
-Exit status: 0 when the reading was worked out (with or without messages),
-2 for a malformed or out-of-range option, or for a place that is not found
-(the message then offers up to five near names).
+Exit status: 0 when the reading was worked out (with or without messages) and
+the summary, if asked for, was written; 1 when the summary could not be made
+or written, or, with --batch, when some line could not be read or the file
+could not be opened; 2 for a malformed or out-of-range option, or for a place
+that is not found (the message then offers up to five near names).
 )";
 }
 

@@ -1,6 +1,7 @@
 #include "cli/reading_json.h"
 
-#include <cstdio>
+#include <array>
+#include <charconv>
 #include <string_view>
 
 #include "tables/birthday_tables.h"
@@ -8,15 +9,68 @@
 
 namespace velmorix::cli {
 
-using text::AppendUtf8;
-using text::DecodeUtf8;
-
 namespace {
 
-std::string Number(double value) {
+// As printf's "%.17g" writes it.
+void AppendNumber(std::string& out, double value) {
   char buffer[32];
-  std::snprintf(buffer, sizeof buffer, "%.17g", value);
-  return buffer;
+  const auto written =
+      std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::general, 17);
+  out.append(buffer, written.ptr);
+}
+
+void AppendInt(std::string& out, long long value) {
+  char buffer[24];
+  const auto written = std::to_chars(buffer, buffer + sizeof buffer, value);
+  out.append(buffer, written.ptr);
+}
+
+// The bytes a JSON string holds as they are: printable ASCII but for the quote and the
+// backslash.
+constexpr std::array<bool, 256> kPlain = [] {
+  std::array<bool, 256> plain{};
+  for (int c = 0x20; c < 0x80; ++c) {
+    plain[static_cast<std::size_t>(c)] = c != '"' && c != '\\';
+  }
+  return plain;
+}();
+
+// A JSON string literal: runs of plain characters and whole UTF-8 characters are copied as
+// they are, malformed bytes become the replacement character.
+void AppendJsonString(std::string& out, std::string_view text) {
+  out += '"';
+  std::size_t i = 0;
+  while (i < text.size()) {
+    std::size_t run = i;
+    while (run < text.size() && kPlain[static_cast<unsigned char>(text[run])]) {
+      ++run;
+    }
+    out.append(text, i, run - i);
+    i = run;
+    if (i == text.size()) {
+      break;
+    }
+    const auto c = static_cast<unsigned char>(text[i]);
+    if (c == '"' || c == '\\') {
+      out += '\\';
+      out += static_cast<char>(c);
+      ++i;
+    } else if (c < 0x20) {
+      constexpr char kHex[] = "0123456789abcdef";
+      const char escape[] = {'\\', 'u', '0', '0', kHex[c >> 4], kHex[c & 0xF]};
+      out.append(escape, sizeof escape);
+      ++i;
+    } else {
+      const std::size_t start = i;
+      text::DecodeUtf8(text, i);
+      if (i - start > 1) {
+        out.append(text, start, i - start);  // well formed
+      } else {
+        out += "\xEF\xBF\xBD";  // U+FFFD
+      }
+    }
+  }
+  out += '"';
 }
 
 std::string_view FocusName(chart::FocusTarget focus) {
@@ -41,27 +95,29 @@ class ObjectWriter {
   ObjectWriter(const ObjectWriter&) = delete;
   ObjectWriter& operator=(const ObjectWriter&) = delete;
 
+  // The keys are plain words, written as they are.
   std::string& Key(std::string_view key) {
-    out_ += first_ ? "" : ", ";
+    using namespace std::string_view_literals;
+    out_ += first_ ? "\""sv : ", \""sv;
     first_ = false;
-    out_ += JsonString(key);
-    out_ += ": ";
+    out_ += key;
+    out_ += "\": "sv;
     return out_;
   }
   void Raw(std::string_view key, std::string_view json) { Key(key) += json; }
-  void Int(std::string_view key, long long value) { Raw(key, std::to_string(value)); }
-  void Float(std::string_view key, double value) { Raw(key, Number(value)); }
+  void Int(std::string_view key, long long value) { AppendInt(Key(key), value); }
+  void Float(std::string_view key, double value) { AppendNumber(Key(key), value); }
   void Bool(std::string_view key, bool value) { Raw(key, value ? "true" : "false"); }
-  void Text(std::string_view key, std::string_view value) { Raw(key, JsonString(value)); }
+  void Text(std::string_view key, std::string_view value) { AppendJsonString(Key(key), value); }
 
-  // A list of the values in [first, last) converted by `convert` to JSON text.
-  template <typename It, typename Convert>
-  void List(std::string_view key, It first, It last, Convert convert) {
+  // A list of the values in [first, last), each appended as JSON by `append(out, value)`.
+  template <typename It, typename Append>
+  void List(std::string_view key, It first, It last, Append append) {
     std::string& out = Key(key);
     out += '[';
     for (It it = first; it != last; ++it) {
       out += it == first ? "" : ", ";
-      out += convert(*it);
+      append(out, *it);
     }
     out += ']';
   }
@@ -74,33 +130,22 @@ class ObjectWriter {
 }  // namespace
 
 std::string JsonString(std::string_view text) {
-  std::string out = "\"";
-  for (std::size_t i = 0; i < text.size();) {
-    const auto c = static_cast<unsigned char>(text[i]);
-    if (c == '"' || c == '\\') {
-      out += '\\';
-      out += static_cast<char>(c);
-      ++i;
-    } else if (c < 0x20) {
-      char buffer[8];
-      std::snprintf(buffer, sizeof buffer, "\\u%04x", c);
-      out += buffer;
-      ++i;
-    } else if (c < 0x80) {
-      out += static_cast<char>(c);
-      ++i;
-    } else {
-      // Malformed bytes come out as the replacement character.
-      text::AppendUtf8(out, text::DecodeUtf8(text, i));
-    }
-  }
-  out += '"';
+  std::string out;
+  out.reserve(text.size() + 2);
+  AppendJsonString(out, text);
   return out;
 }
 
 std::string ReadingJson(const chart::ChartResult& r, const chart::CalculationOutcome& outcome,
                         const BirthPlace* place) {
   std::string out;
+  out.reserve(4096);  // a reading with its birthday takes some 2,000 characters
+  AppendReadingJson(out, r, outcome, place);
+  return out;
+}
+
+void AppendReadingJson(std::string& out, const chart::ChartResult& r,
+                       const chart::CalculationOutcome& outcome, const BirthPlace* place) {
   {
     ObjectWriter top(out);
     {
@@ -115,8 +160,10 @@ std::string ReadingJson(const chart::ChartResult& r, const chart::CalculationOut
     }
     {
       ObjectWriter c(top.Key("ChartResult"));
-      const auto asInt = [](auto v) { return std::to_string(static_cast<long long>(v)); };
-      const auto asFloat = [](auto v) { return Number(static_cast<double>(v)); };
+      const auto asInt = [](std::string& to, auto v) { AppendInt(to, static_cast<long long>(v)); };
+      const auto asFloat = [](std::string& to, auto v) {
+        AppendNumber(to, static_cast<double>(v));
+      };
       c.Bool("InputsValid", r.InputsValid);
       c.Int("BirthDay", r.BirthDay);
       c.Int("BirthMonth", r.BirthMonth);
@@ -192,7 +239,6 @@ std::string ReadingJson(const chart::ChartResult& r, const chart::CalculationOut
     }
   }
   out += '\n';
-  return out;
 }
 
 }  // namespace velmorix::cli

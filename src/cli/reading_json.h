@@ -16,6 +16,9 @@ namespace velmorix::cli {
 // widened to double first.
 std::string ReadingJson(const chart::ChartResult& result, const chart::CalculationOutcome& outcome,
                         const BirthPlace* place = nullptr);
+// The same, appended to `out`.
+void AppendReadingJson(std::string& out, const chart::ChartResult& result,
+                       const chart::CalculationOutcome& outcome, const BirthPlace* place = nullptr);
 
 // A JSON string literal; malformed UTF-8 becomes U+FFFD.
 std::string JsonString(std::string_view text);

@@ -51,17 +51,37 @@ TEST(Options, DefaultsAreTheWindowsStartingState) {
 
 TEST(Options, MalformedOrOutOfRangeOptionsAreRefused) {
   const std::vector<std::vector<std::string_view>> cases = {
-      {"--month", "13"},     {"--month", "-1"},
-      {"--month", "3.5"},    {"--month", ""},
-      {"--zone", "13"},      {"--zone", "-13"},
-      {"--zone", "2h"},      {"--lmt", "4"},
-      {"--latitude", "91"},  {"--latitude", "-90.5"},
-      {"--latitude", "nan"}, {"--latitude", "1e2"},
-      {"--latitude", "inf"}, {"--day"},
-      {"--colour", "red"},   {"stray"},
-      {"--json=yes"},        {"-n", "John"},
-      {"--month", "+-1"},    {"--zone", "99999999999999999999"},
-      {"--place"},           {"--place", " , "},
+      {"--month", "13"},
+      {"--month", "-1"},
+      {"--month", "3.5"},
+      {"--month", ""},
+      {"--zone", "13"},
+      {"--zone", "-13"},
+      {"--zone", "2h"},
+      {"--lmt", "4"},
+      {"--latitude", "91"},
+      {"--latitude", "-90.5"},
+      {"--latitude", "nan"},
+      {"--latitude", "1e2"},
+      {"--latitude", "inf"},
+      {"--day"},
+      {"--colour", "red"},
+      {"stray"},
+      {"--json=yes"},
+      {"-n", "John"},
+      {"--month", "+-1"},
+      {"--zone", "99999999999999999999"},
+      {"--place"},
+      {"--place", " , "},
+      {"--summary", "a.doc"},
+      {"--summary", ""},
+      {"--summary", "pdf"},
+      {"--batch", ""},
+      {"--batch-format", "csv"},
+      {"--batch", "f", "--batch-format", "xml"},
+      {"--batch", "-", "--name", "Ann"},
+      {"--day=1", "--batch", "-"},
+      {"--batch", "-", "--summary", "a.rtf"},
   };
   for (const auto& args : cases) {
     const auto parsed = ParseOptions(args);
@@ -82,6 +102,25 @@ TEST(Options, APlaceIsKeptAsTypedAndTheOptionsItMustNotOverrideAreNoted) {
   EXPECT_EQ(all.place, "Göttingen");
   EXPECT_TRUE(all.latitudeGiven && all.zoneGiven && all.lmtGiven);
   EXPECT_FALSE(std::get<Options>(Parse({"--name", "Ann"})).place.has_value());
+}
+
+TEST(Options, SummaryAndBatch) {
+  const Options summary =
+      std::get<Options>(Parse({"--summary", "out/Ann Lee.PDF", "--name", "Ann"}));
+  ASSERT_TRUE(summary.summary.has_value());
+  EXPECT_EQ(summary.summary->path, "out/Ann Lee.PDF");
+  EXPECT_EQ(summary.summary->format, richtext::SummaryFormat::Pdf);
+  EXPECT_EQ(std::get<Options>(Parse({"--summary=a.txt"})).summary->format,
+            richtext::SummaryFormat::Text);
+  EXPECT_FALSE(summary.batch.has_value());
+
+  const Options batch =
+      std::get<Options>(Parse({"--batch-format", "csv", "--json", "--batch", "-"}));
+  EXPECT_EQ(batch.batch, "-");
+  EXPECT_EQ(batch.batchFormat, BatchFormat::Csv);
+  EXPECT_EQ(std::get<Options>(Parse({"--batch=people.jsonl"})).batchFormat, BatchFormat::JsonLines);
+  EXPECT_EQ(std::get<OptionError>(Parse({"--batch", "p", "--zone", "2"})).text,
+            "--batch reads the people from its file and cannot be combined with --zone");
 }
 
 places::Place Town(std::string name, std::string region, std::string country, std::string code,

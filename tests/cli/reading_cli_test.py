@@ -1,9 +1,15 @@
 #!/usr/bin/env python3
 """Runs velmorix-reading as a user or another program would and checks what it prints."""
 import json
+import os
+import select
+import shutil
+import stat
 import subprocess
 import sys
+import tempfile
 import unittest
+import zipfile
 
 PROGRAM = sys.argv.pop(1) if len(sys.argv) > 1 else "velmorix-reading"
 
@@ -19,8 +25,9 @@ KEYS = [
 ]
 
 
-def run(*args):
-    return subprocess.run([PROGRAM, *args], capture_output=True, text=True, errors="replace")
+def run(*args, program=PROGRAM, stdin=None):
+    return subprocess.run([program, *args], capture_output=True, text=True, errors="replace",
+                          input=stdin)
 
 
 def reading(*args):
@@ -87,6 +94,8 @@ class ReadingCli(unittest.TestCase):
         usage = run("--help").stdout
         self.assertIn("--latitude", usage)
         self.assertIn("--place TEXT", usage)
+        for option in ("--summary FILE", "--batch FILE", "--batch-format"):
+            self.assertIn(option, usage)
         self.assertRegex(run("--version").stdout, r"^velmorix-reading \d")
         text = run("--name", "John", "--day", "1", "--month", "1", "--year", "2000").stdout
         self.assertIn("Sun sign:", text)
@@ -202,6 +211,208 @@ class ReadingCli(unittest.TestCase):
                                                             for a in args]], capture_output=True)
                 self.assertEqual(done.returncode, 0)
                 json.loads(done.stdout.decode("utf-8"))
+
+
+JOHN = ["--name", "John Smith", "--day", "22", "--month", "11", "--year", "1972", "--time",
+        "11:45", "--zone", "2", "--latitude", "51.5"]
+# The report's headings, in order, for a reading with a time and both compounds.
+HEADINGS = ["Summary for John Smith", "~ Born on The Day of ", "STRENGTHS:", "WEAKNESSES:",
+            "PRIMARY MODALITY:", "PRIMARY ELEMENT:", "SUN SIGN:", "ASCENDANT SIGN:",
+            "BIRTH NUMBER - BASE:", "BIRTH NUMBER - COMPOUND:", "LIFE PATH NUMBER - BASE:",
+            "LIFE PATH NUMBER - COMPOUND:", "NAME (DESTINY) NUMBER - BASE:",
+            "NAME (DESTINY) NUMBER - COMPOUND:", "MAJOR ARCANA - The Fool:",
+            "Procuced by Velmorix"]
+
+
+class SummaryFile(unittest.TestCase):
+    def setUp(self):
+        self.folder = tempfile.mkdtemp(prefix="velmorix-summary-")
+        self.addCleanup(shutil.rmtree, self.folder, ignore_errors=True)
+
+    def path(self, name):
+        return os.path.join(self.folder, name)
+
+    def assert_in_order(self, text, parts):
+        at = 0
+        for part in parts:
+            found = text.find(part, at)
+            self.assertGreaterEqual(found, at, f"{part!r} not after {text[:at][-80:]!r}")
+            at = found + len(part)
+
+    def write(self, name, *args):
+        done = run("--json", *JOHN, *args, "--summary", self.path(name))
+        self.assertEqual(done.returncode, 0, done.stderr)
+        # The reading is printed as ever.
+        self.assertEqual(json.loads(done.stdout)["ChartResult"]["NameRoot"], 8)
+        return self.path(name)
+
+    def test_rtf_and_text_hold_the_name_and_the_headings_in_order(self):
+        with open(self.write("john.rtf"), encoding="ascii") as f:
+            rtf = f.read()
+        self.assertTrue(rtf.startswith("{\\rtf1"), rtf[:40])
+        self.assert_in_order(rtf, [h.replace("~ ", "") for h in HEADINGS])
+        with open(self.write("john.TXT"), encoding="utf-8") as f:
+            text = f.read()
+        self.assert_in_order(text, HEADINGS)
+        self.assertNotIn("\\line", text)
+
+    def test_pdf_read_back_holds_the_name_and_headings(self):
+        pdf = self.write("john.pdf")
+        with open(pdf, "rb") as f:
+            self.assertEqual(f.read(5), b"%PDF-")
+        text = subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True,
+                              text=True, check=True).stdout
+        self.assert_in_order(" ".join(text.split()), HEADINGS)
+
+    def test_odt_and_html_hold_the_name(self):
+        with zipfile.ZipFile(self.write("john.odt")) as odt:
+            self.assertIn("John Smith", odt.read("content.xml").decode("utf-8"))
+        with open(self.write("john.html"), encoding="utf-8") as f:
+            self.assertIn("John Smith", f.read())
+
+    def test_a_name_in_any_script_comes_through(self):
+        done = run("--name", "Zoë Müller", "--day", "1", "--month", "3", "--year", "1990",
+                   "--summary", self.path("zoe.txt"))
+        self.assertEqual(done.returncode, 0, done.stderr)
+        with open(self.path("zoe.txt"), encoding="utf-8") as f:
+            text = f.read()
+        self.assertIn("Summary for Zoë Müller", text)
+        self.assertNotIn("ASCENDANT SIGN:", text)  # no time, no ascendant
+
+    def test_a_folder_that_cannot_be_written_leaves_nothing(self):
+        blocker = self.path("not-a-folder")
+        with open(blocker, "w") as f:
+            f.write("a file where the folder should be")
+        targets = [os.path.join(blocker, "john.rtf"), self.path("missing/john.pdf")]
+        if os.geteuid() != 0:  # the superuser writes anywhere
+            locked = self.path("locked")
+            os.mkdir(locked)
+            os.chmod(locked, stat.S_IRUSR | stat.S_IXUSR)
+            self.addCleanup(os.chmod, locked, stat.S_IRWXU)
+            targets.append(os.path.join(locked, "john.txt"))
+        for target in targets:
+            with self.subTest(target=target):
+                done = run(*JOHN, "--summary", target)
+                self.assertEqual(done.returncode, 1)
+                self.assertIn("velmorix-reading: The file could not be written", done.stderr)
+                self.assertIn("Velmorix reading for John Smith", done.stdout)
+        self.assertEqual(sorted(os.listdir(self.folder)),
+                         sorted(["not-a-folder"] + (["locked"] if os.geteuid() != 0 else [])))
+        if os.geteuid() != 0:
+            self.assertEqual(os.listdir(self.path("locked")), [])
+
+    def test_no_summary_without_a_valid_reading_or_a_name(self):
+        for args, message in (
+                (["--name", "Ann", "--day", "31", "--month", "4", "--year", "2000"],
+                 "Please enter a valid day"),
+                (["--name", "Ann", "--month", "4"], "the summary needs the day"),
+                (["--day", "1", "--month", "4", "--year", "2000"], "the summary needs a name")):
+            with self.subTest(args=args):
+                done = run("--json", *args, "--summary", self.path("ann.rtf"))
+                self.assertEqual(done.returncode, 1)
+                self.assertIn("velmorix-reading: no summary written: " + message, done.stderr)
+                json.loads(done.stdout)
+                self.assertEqual(os.listdir(self.folder), [])
+
+    def test_an_unknown_extension_is_an_option_error(self):
+        for name in ("ann.doc", "ann", "ann.rtf.bak"):
+            with self.subTest(name=name):
+                done = run(*JOHN, "--summary", self.path(name))
+                self.assertEqual(done.returncode, 2)
+                self.assertEqual(done.stdout, "")
+                self.assertIn("--summary expects a file name ending in", done.stderr)
+        self.assertEqual(os.listdir(self.folder), [])
+
+    def test_a_document_that_cannot_be_read_leaves_its_section_empty(self):
+        # The program copied beside the one document that marks the folder.
+        documents = os.path.dirname(os.path.realpath(PROGRAM))
+        program = self.path("velmorix-reading")
+        shutil.copy(PROGRAM, program)
+        shutil.copy(os.path.join(documents, "ARIES.rtf"), self.folder)
+        done = run(*JOHN, "--summary", self.path("john.txt"), program=program)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        missing = [line for line in done.stderr.splitlines() if "could not be read" in line]
+        self.assertEqual(len(missing), 7)  # the decan and six numbers; the ascendant was there
+        self.assertIn("the document 4.rtf could not be read from " + self.folder, done.stderr)
+        with open(self.path("john.txt"), encoding="utf-8") as f:
+            self.assert_in_order(f.read(), HEADINGS)
+
+
+class Batch(unittest.TestCase):
+    PEOPLE = [
+        ["--name", "John Smith", "--day", "22", "--month", "11", "--year", "1972", "--time",
+         "11:45", "--zone", "2", "--latitude", "51.5"],
+        ["--name", "Zoë, \"Z\" Müller", "--day", "1", "--month", "3", "--year", "1990"],
+        ["--day", "31", "--month", "4", "--year", "2000"],
+        ["--place", "Sydney", "--day", "15", "--month", "1", "--year", "1990", "--time",
+         "08:00"],
+    ]
+
+    @staticmethod
+    def as_json_line(args):
+        person = {}
+        for key, value in zip(args[::2], args[1::2]):
+            key = key[2:]
+            person[key] = float(value) if key == "latitude" else \
+                int(value) if key in ("month", "zone", "lmt") else value
+        return json.dumps(person, ensure_ascii=False)
+
+    def single(self, args):
+        done = run("--json", *args)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        return done.stdout
+
+    def test_one_line_per_person_as_json_prints_it(self):
+        expected = "".join(self.single(args) for args in self.PEOPLE)
+        with tempfile.NamedTemporaryFile("w", suffix=".jsonl", encoding="utf-8") as f:
+            f.write("\n".join(self.as_json_line(args) for args in self.PEOPLE) + "\n\n")
+            f.flush()
+            done = run("--batch", f.name)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        self.assertEqual(done.stdout, expected)
+
+    def test_standard_input_and_a_line_that_cannot_be_read(self):
+        lines = [self.as_json_line(self.PEOPLE[0]), '{"name": 3}', "",
+                 self.as_json_line(self.PEOPLE[1])]
+        done = run("--batch", "-", stdin="\n".join(lines) + "\n")
+        self.assertEqual(done.returncode, 1)
+        out = done.stdout.splitlines(keepends=True)
+        self.assertEqual(out, [self.single(self.PEOPLE[0]),
+                               '{"line": 2, "error": "name expects a string, got a number"}\n',
+                               self.single(self.PEOPLE[1])])
+
+    def test_csv_from_standard_input(self):
+        table = ('name,day,month,year,time,zone,latitude\r\n'
+                 'John Smith,22,11,1972,11:45,2,51.5\r\n'
+                 '"Zoë, ""Z"" Müller",1,3,1990,,,\r\n')
+        done = run("--batch", "-", "--batch-format", "csv", stdin=table)
+        self.assertEqual(done.returncode, 0, done.stderr)
+        self.assertEqual(done.stdout, self.single(self.PEOPLE[0]) + self.single(self.PEOPLE[1]))
+
+    def test_each_answer_comes_before_the_next_person_is_read(self):
+        """A program that writes a person and waits for the answer gets it."""
+        with subprocess.Popen([PROGRAM, "--batch", "-"], stdin=subprocess.PIPE,
+                              stdout=subprocess.PIPE, stderr=subprocess.DEVNULL) as process:
+            for args in self.PEOPLE[:2]:
+                process.stdin.write((self.as_json_line(args) + "\n").encode("utf-8"))
+                process.stdin.flush()
+                ready, _, _ = select.select([process.stdout], [], [], 10)
+                self.assertTrue(ready, "no answer within 10 seconds")
+                self.assertEqual(process.stdout.readline().decode("utf-8"), self.single(args))
+            process.stdin.close()
+            self.assertEqual(process.wait(10), 0)
+
+    def test_a_batch_that_cannot_be_read_or_combined(self):
+        done = run("--batch", "/nonexistent/people.jsonl")
+        self.assertEqual(done.returncode, 1)
+        self.assertIn('cannot read "/nonexistent/people.jsonl"', done.stderr)
+        self.assertEqual(run("--batch", tempfile.gettempdir()).returncode, 1)
+        for args in (["--batch", "-", "--name", "Ann"], ["--batch", "-", "--summary", "a.rtf"],
+                     ["--batch-format", "csv"]):
+            with self.subTest(args=args):
+                done = run(*args, stdin="")
+                self.assertEqual(done.returncode, 2)
+                self.assertEqual(done.stdout, "")
 
 
 if __name__ == "__main__":
