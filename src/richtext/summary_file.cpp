@@ -47,22 +47,6 @@ void LoadReport(std::string_view reportRtf, QTextDocument& document) {
   ReadRtf(reportRtf, document);
 }
 
-// Laying text out needs a GUI application. A program without one (the command line) gets
-// an offscreen one, kept for the rest of its life.
-void EnsureGuiApplication() {
-  if (QCoreApplication::instance()) {
-    return;
-  }
-  static int argc = 1;
-  static char name[] = "velmorix";
-  static char* argv[] = {name, nullptr};
-  if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-  }
-  static QGuiApplication* const application = new QGuiApplication(argc, argv);
-  static_cast<void>(application);
-}
-
 bool WriteContent(QSaveFile& file, std::string_view reportRtf, SummaryFormat format) {
   switch (format) {
     case SummaryFormat::Rtf: {
@@ -141,7 +125,18 @@ std::string RtfDocument(std::string_view reportRtf) {
 
 std::string WriteSummaryFile(std::string_view reportRtf, const std::string& path,
                              SummaryFormat format) {
-  EnsureGuiApplication();
+  // Laying text out needs a GUI application: a program without one (the command line) gets
+  // an offscreen one while it writes.
+  std::optional<QGuiApplication> application;
+  static int argc = 1;
+  static char name[] = "velmorix";
+  static char* argv[] = {name, nullptr};
+  if (!QCoreApplication::instance()) {
+    if (!qEnvironmentVariableIsSet("QT_QPA_PLATFORM")) {
+      qputenv("QT_QPA_PLATFORM", "offscreen");
+    }
+    application.emplace(argc, argv);
+  }
   QSaveFile file(QString::fromStdString(path));
   if (!file.open(QIODevice::WriteOnly)) {
     return "The file could not be written: " + file.errorString().toStdString();

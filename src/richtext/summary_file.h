@@ -36,8 +36,8 @@ std::string RtfDocument(std::string_view reportRtf);
 // Writes the report to the file, whole or not at all: it is written beside the file under
 // another name and renamed over it only when complete. PDF, OpenDocument and HTML lay the
 // report out with the toolkit's text engine, in Tahoma 9 points; a program without a GUI
-// application gets an offscreen one. Returns an empty text, or what went wrong, for the
-// person.
+// application gets an offscreen one while it writes. Returns an empty text, or what went
+// wrong, for the person.
 std::string WriteSummaryFile(std::string_view reportRtf, const std::string& path,
                              SummaryFormat format);
 

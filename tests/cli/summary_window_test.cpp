@@ -12,6 +12,7 @@
 #include "cli/reading.h"
 #include "cli/summary_option.h"
 #include "richtext/summary_file.h"
+#include "support/controls.h"
 #include "support/modal_messages.h"
 #include "ui/main/frmMain.h"
 
@@ -54,10 +55,7 @@ class SummaryWindowTest : public QObject {
 
   template <typename T = QWidget>
   T* Get(const char* name) {
-    auto* widget = window_->findChild<T*>(QString::fromLatin1(name));
-    if (!widget)
-      qFatal("no control %s", name);
-    return widget;
+    return testing::Control<T>(window_, name);
   }
 
   void Type(const char* box, const QString& text) {

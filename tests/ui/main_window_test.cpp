@@ -16,6 +16,7 @@
 
 #include "chart/balance.h"
 #include "chart/interpretations.h"
+#include "support/controls.h"
 #include "support/modal_messages.h"
 #include "tables/birthday_tables.h"
 #include "tables/number_tables.h"
@@ -46,10 +47,7 @@ class MainWindowTest : public QObject {
 
   template <typename T = QWidget>
   T* Get(const char* name) {
-    auto* widget = window_->findChild<T*>(QString::fromLatin1(name));
-    if (!widget)
-      qFatal("no control %s", name);
-    return widget;
+    return testing::Control<T>(window_, name);
   }
   QString Caption(const char* name) { return Get<QLabel>(name)->text(); }
   QString Box(const char* name) { return Get<QLineEdit>(name)->text(); }
