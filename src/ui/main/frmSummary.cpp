@@ -143,8 +143,8 @@ void frmSummary::SaveAs() {
   if (!format) {
     const qsizetype chosen = std::max<qsizetype>(types.indexOf(choice->type), 0);
     format = kFileTypes[chosen].format;
-    path += QString::fromLatin1(richtext::ExtensionOf(*format).data(),
-                                static_cast<qsizetype>(richtext::ExtensionOf(*format).size()));
+    const std::string_view ending = richtext::ExtensionOf(*format);
+    path += QString::fromLatin1(ending.data(), static_cast<qsizetype>(ending.size()));
   }
   const std::string error = richtext::WriteSummaryFile(report_, path.toStdString(), *format);
   if (!error.empty()) {

@@ -254,8 +254,9 @@ void frmLatitudeSelect::BuildPlaceSearch() {
 
   connect(txtPlace, &QLineEdit::textEdited, this, &frmLatitudeSelect::Suggest);
   connect(lstPlaces, &QListWidget::currentRowChanged, this, &frmLatitudeSelect::Mark);
-  connect(lstPlaces, &QListWidget::itemClicked, this,
-          [this] { Choose(found_[static_cast<std::size_t>(lstPlaces->currentRow())]); });
+  connect(lstPlaces, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+    Choose(found_[static_cast<std::size_t>(lstPlaces->row(item))]);
+  });
   // Enter in the box without going down the list: the most populous place found.
   connect(txtPlace, &QLineEdit::returnPressed, this, [this] {
     if (!found_.empty())
