@@ -430,6 +430,24 @@ class SkyTest : public QObject {
     QCOMPARE(QString::fromStdString(chosen->name), QStringLiteral("Gotha"));
   }
 
+  void aClickOnAPlaceChoosesIt() {
+    QWidget owner;
+    PlaceCatalogue catalogue(FewPlaces);
+    LatitudePicker picker(&catalogue);
+    std::optional<places::Place> chosen;
+    picker.Open(
+        &owner, [](float) {}, [&chosen](const places::Place& place) { chosen = place; });
+    QListWidget* list = picker.Window()->lstPlaces;
+    Type(picker.Window()->txtPlace, QStringLiteral("go"));
+    QTRY_COMPARE(list->count(), 2);
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(1)).center());
+    QTRY_VERIFY(!picker.Window());
+    QVERIFY(chosen.has_value());
+    QCOMPARE(QString::fromStdString(chosen->name), QStringLiteral("Gotha"));
+    QCOMPARE(picker.yDegree(), 50.9488F);
+  }
+
   void aNameThatFindsNoPlaceSaysSo() {
     testing::ModalMessages messages;
     QWidget owner;
