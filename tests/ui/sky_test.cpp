@@ -67,6 +67,23 @@ std::vector<places::Place> FewPlaces() {
           Town("Mumbai", "Maharashtra", "India", "Asia/Kolkata", 19.0728, 72.8826, 12691836)};
 }
 
+// The picker opened as the program opens it over those few places, keeping what it hands
+// back: a latitude, or a place chosen.
+struct PlacePicker {
+  PlacePicker() {
+    picker.Open(
+        &owner, [this](float degrees) { picked = degrees; },
+        [this](const places::Place& place) { chosen = place; });
+  }
+  frmLatitudeSelect* Window() const { return picker.Window(); }
+
+  QWidget owner;
+  PlaceCatalogue catalogue{FewPlaces};
+  LatitudePicker picker{&catalogue};
+  std::optional<float> picked;
+  std::optional<places::Place> chosen;
+};
+
 }  // namespace
 
 class SkyTest : public QObject {
@@ -404,12 +421,7 @@ class SkyTest : public QObject {
 
   // Going down the list and back up, and choosing the second place of several.
   void theListIsWalkedWithTheKeys() {
-    QWidget owner;
-    PlaceCatalogue catalogue(FewPlaces);
-    LatitudePicker picker(&catalogue);
-    std::optional<places::Place> chosen;
-    picker.Open(
-        &owner, [](float) {}, [&chosen](const places::Place& place) { chosen = place; });
+    PlacePicker picker;
     frmLatitudeSelect* window = picker.Window();
     Type(window->txtPlace, QStringLiteral("go"));
     QTRY_COMPARE(window->lstPlaces->count(), 2);
@@ -426,38 +438,27 @@ class SkyTest : public QObject {
     QTest::keyClick(window->lstPlaces, Qt::Key_Down);
     QTest::keyClick(window->lstPlaces, Qt::Key_Return);
     QTRY_VERIFY(!picker.Window());
-    QVERIFY(chosen.has_value());
-    QCOMPARE(QString::fromStdString(chosen->name), QStringLiteral("Gotha"));
+    QVERIFY(picker.chosen.has_value());
+    QVERIFY(!picker.picked);
+    QCOMPARE(QString::fromStdString(picker.chosen->name), QStringLiteral("Gotha"));
   }
 
   void aClickOnAPlaceChoosesIt() {
-    QWidget owner;
-    PlaceCatalogue catalogue(FewPlaces);
-    LatitudePicker picker(&catalogue);
-    std::optional<places::Place> chosen;
-    picker.Open(
-        &owner, [](float) {}, [&chosen](const places::Place& place) { chosen = place; });
+    PlacePicker picker;
     QListWidget* list = picker.Window()->lstPlaces;
     Type(picker.Window()->txtPlace, QStringLiteral("go"));
     QTRY_COMPARE(list->count(), 2);
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualItemRect(list->item(1)).center());
     QTRY_VERIFY(!picker.Window());
-    QVERIFY(chosen.has_value());
-    QCOMPARE(QString::fromStdString(chosen->name), QStringLiteral("Gotha"));
-    QCOMPARE(picker.yDegree(), 50.9488F);
+    QVERIFY(picker.chosen.has_value());
+    QVERIFY(!picker.picked);
+    QCOMPARE(QString::fromStdString(picker.chosen->name), QStringLiteral("Gotha"));
+    QCOMPARE(picker.picker.yDegree(), 50.9488F);
   }
 
   void aNameThatFindsNoPlaceSaysSo() {
-    testing::ModalMessages messages;
-    QWidget owner;
-    PlaceCatalogue catalogue(FewPlaces);
-    LatitudePicker picker(&catalogue);
-    bool placeChosen = false;
-    float picked = -1.0F;
-    picker.Open(
-        &owner, [&picked](float degrees) { picked = degrees; },
-        [&placeChosen](const places::Place&) { placeChosen = true; });
+    PlacePicker picker;
     QTest::keyClicks(picker.Window()->txtPlace, QStringLiteral("Xanadu"));
     QTRY_COMPARE(picker.Window()->lblPlaces->text(), QStringLiteral("No place called \"Xanadu\""));
     QCOMPARE(picker.Window()->lstPlaces->count(), 0);
@@ -467,8 +468,8 @@ class SkyTest : public QObject {
     QTest::keyClick(picker.Window()->Picture1, Qt::Key_Home);
     QTest::keyClick(picker.Window()->Picture1, Qt::Key_Return);
     QTRY_VERIFY(!picker.Window());
-    QVERIFY(!placeChosen);
-    QCOMPARE(picked, chart::LatitudeFromMapY(93 * 15));
+    QVERIFY(!picker.chosen);
+    QCOMPARE(picker.picked, std::optional<float>(chart::LatitudeFromMapY(93 * 15)));
   }
 };
 
