@@ -112,24 +112,23 @@ SummaryReport BuildSummaryReport(const SummaryInputs& in, DocumentLoader& loader
     r.Document("{\\b ASCENDANT SIGN:}", in.ascendant + ".rtf", 1);
   }
   r.Lines(1);
-  r.Document("{\\b BIRTH NUMBER - BASE:}", in.birthRoot + ".rtf", 1);
-  r.Lines(1);
-  if (!in.birthCompound.empty()) {
-    r.Document("{\\b BIRTH NUMBER - COMPOUND:}", in.birthCompound + ".rtf", 1).Lines(1);
+  // The numbers: the base's document, then the compound's when there is one.
+  struct NumberSection {
+    std::string_view name;
+    const std::string& base;
+    const std::string& compound;
+  };
+  for (const NumberSection& n :
+       {NumberSection{"BIRTH NUMBER", in.birthRoot, in.birthCompound},
+        NumberSection{"LIFE PATH NUMBER", in.lifePathRoot, in.lifePathCompound},
+        NumberSection{"NAME (DESTINY) NUMBER", in.nameRoot, in.nameCompound}}) {
+    r.Document("{\\b " + std::string(n.name) + " - BASE:}", n.base + ".rtf", 1);
+    r.Lines(1);
+    if (!n.compound.empty()) {
+      r.Document("{\\b " + std::string(n.name) + " - COMPOUND:}", n.compound + ".rtf", 1).Lines(1);
+    }
+    r.Lines(1);
   }
-  r.Lines(1);
-  r.Document("{\\b LIFE PATH NUMBER - BASE:}", in.lifePathRoot + ".rtf", 1);
-  r.Lines(1);
-  if (!in.lifePathCompound.empty()) {
-    r.Document("{\\b LIFE PATH NUMBER - COMPOUND:}", in.lifePathCompound + ".rtf", 1).Lines(1);
-  }
-  r.Lines(1);
-  r.Document("{\\b NAME (DESTINY) NUMBER - BASE:}", in.nameRoot + ".rtf", 1);
-  r.Lines(1);
-  if (!in.nameCompound.empty()) {
-    r.Document("{\\b NAME (DESTINY) NUMBER - COMPOUND:}", in.nameCompound + ".rtf", 1).Lines(1);
-  }
-  r.Lines(1);
   r.Literal("{\\b MAJOR ARCANA - ")
       .Text(tables::ArcanaName[static_cast<std::size_t>(in.arcanaIndex)])
       .Literal(":}")
