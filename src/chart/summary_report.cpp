@@ -82,6 +82,10 @@ class Report {
 
 }  // namespace
 
+bool NameIsBlank(std::string_view name) {
+  return text::TrimBlanks(name).empty();
+}
+
 SummaryReport BuildSummaryReport(const SummaryInputs& in, DocumentLoader& loader) {
   const int d = in.birthDay;
   const int m = in.birthMonth;

@@ -27,6 +27,9 @@ struct SummaryInputs {
   int arcanaIndex = 0;
 };
 
+// A name of spaces only is no name: the name numbers and the summary need one.
+bool NameIsBlank(std::string_view name);
+
 // Gives the plain text of a document of the document folder (UTF-8, paragraphs separated
 // by CR LF), or nothing when it cannot be read.
 class DocumentLoader {

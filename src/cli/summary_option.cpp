@@ -8,11 +8,6 @@ namespace velmorix::cli {
 
 namespace {
 
-// A name of blanks only is no name.
-bool NameIsBlank(std::string_view name) {
-  return text::TrimBlanks(name).empty();
-}
-
 std::string NumberOrEmpty(long long value) {
   return value != 0 ? std::to_string(value) : std::string();
 }
@@ -31,7 +26,7 @@ chart::SummaryInputs SummaryInputsOf(const chart::BirthDetails& details,
   in.decanIndex = result.DecanIndex;
   in.arcanaIndex = result.ArcanaIndex;
   // The name's boxes are filled whenever there is a name, the others only by valid details.
-  if (!NameIsBlank(details.Name)) {
+  if (!chart::NameIsBlank(details.Name)) {
     in.nameRoot = std::to_string(result.NameRoot);
     in.nameCompound = NumberOrEmpty(result.NameCompound);
   }
@@ -57,7 +52,7 @@ std::optional<std::string> NoSummaryReason(const chart::BirthDetails& details,
     }
     return "the summary needs the day, the month and the year of birth";
   }
-  if (NameIsBlank(details.Name)) {
+  if (chart::NameIsBlank(details.Name)) {
     return "the summary needs a name";
   }
   return std::nullopt;

@@ -66,9 +66,8 @@ QString PictureName(const char* stem, int index) {
   return QString::asprintf("%s-%02d.svg", stem, index);
 }
 
-// A name of blanks only is no name.
 bool NameIsBlank(const QString& name) {
-  return text::TrimBlanks(name.toStdString()).empty();
+  return chart::NameIsBlank(name.toStdString());
 }
 
 MessageBoxes::Icon IconOf(chart::MessageIcon icon) {
