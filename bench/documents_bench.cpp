@@ -46,7 +46,7 @@ void BM_BuildAndShowSummary(benchmark::State& state) {
   in.lifePathCompound = "43";
   in.nameRoot = "8";
   in.nameCompound = "17";
-  velmorix::richtext::FolderDocumentLoader loader(kDocuments);
+  velmorix::richtext::FolderDocumentLoader loader(kDocuments.toStdString());
   QTextEdit view;
   for (auto _ : state) {
     const auto report = velmorix::chart::BuildSummaryReport(in, loader);
