@@ -93,10 +93,8 @@ bool WriteSummaryFile(const cli::Options& options, const cli::Reading& reading,
   return true;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-  std::ios::sync_with_stdio(false);
+// The whole run; the gazetteer, when a reading needs it and it cannot be loaded, ends it.
+int Run(int argc, char** argv) {
   const std::vector<std::string_view> args(argv + 1, argv + argc);
   const auto parsed = cli::ParseOptions(args);
   if (const auto* error = std::get_if<cli::OptionError>(&parsed)) {
@@ -132,4 +130,17 @@ int main(int argc, char** argv) {
   const bool printed = static_cast<bool>(std::cout);
   const bool summaryWritten = !options.summary || WriteSummaryFile(options, reading, argv[0]);
   return printed && summaryWritten ? 0 : 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  std::ios::sync_with_stdio(false);
+  try {
+    return Run(argc, argv);
+  } catch (const places::GazetteerUnavailable& error) {
+    std::cout.flush();
+    std::cerr << kProgram << "the places could not be read: " << error.what() << "\n";
+    return 1;
+  }
 }

@@ -191,6 +191,27 @@ class ReadingCli(unittest.TestCase):
         # Up to five near names.
         self.assertEqual(run("--place", "Qqqqzz").stderr.count(";"), 4)
 
+    def test_a_gazetteer_that_cannot_be_loaded_is_an_error_of_its_own(self):
+        # A file by the gazetteer library's name that is no library comes first in the search.
+        with tempfile.TemporaryDirectory() as folder:
+            open(os.path.join(folder, "libgeonames.so.0"), "wb").close()
+            env = dict(os.environ, LD_LIBRARY_PATH=folder)
+            date = ["--day", "1", "--month", "1", "--year", "2000"]
+            for args, stdin in ((["--place", "Sydney", *date], None),
+                                (["--batch", "-"],
+                                 '{"place": "Sydney", "day": "1", "month": 1, "year": "2000"}\n')):
+                with self.subTest(args=args[0]):
+                    done = subprocess.run([PROGRAM, *args], capture_output=True, text=True,
+                                          input=stdin, env=env)
+                    self.assertEqual(done.returncode, 1)
+                    self.assertEqual(done.stdout, "")
+                    self.assertTrue(done.stderr.startswith(
+                        "velmorix-reading: the places could not be read: "), done.stderr)
+                    self.assertIn("libgeonames.so.0", done.stderr)
+            # A reading that names no place never loads it.
+            done = subprocess.run([PROGRAM, *date], capture_output=True, text=True, env=env)
+            self.assertEqual(done.returncode, 0, done.stderr)
+
     def test_the_text_names_the_place_under_the_birth(self):
         lines = run("--place", "Sydney", "--day", "15", "--month", "1", "--year", "1990",
                     "--time", "08:00").stdout.splitlines()

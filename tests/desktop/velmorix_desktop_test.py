@@ -89,6 +89,11 @@ class Program:
                 return app
         return None
 
+    def has_loaded(self, library):
+        """Whether the running program has a library of that name mapped."""
+        with open("/proc/%d/maps" % self.process.pid) as maps:
+            return any(library in line for line in maps)
+
     def quit(self):
         self.process.terminate()
         self.process.wait(10)
@@ -437,6 +442,8 @@ class DesktopTest(unittest.TestCase):
     def test_a_place_found_by_name_fills_latitude_zone_and_correction(self):
         p = self.program
         place = "G\u00f6ttingen, Lower Saxony, Germany"
+        # The gazetteer's library is loaded by the first search, not at start.
+        self.assertFalse(p.has_loaded("libgeonames"))
         for month, zone, correction in [(1, "+01", "+0"), (7, "+02", "-1")]:
             self.type_reading("Ada Weiss", "15", month, "1990", "08:00")
             self.tab_to(p.main, "Pick the latitude of birth")
@@ -451,6 +458,7 @@ class DesktopTest(unittest.TestCase):
             # chooses it and the picker closes.
             found = p.control(pyatspi.ROLE_LIST_ITEM, place, picker)
             self.assertIsNotNone(found)
+            self.assertTrue(p.has_loaded("libgeonames"))
             self.keys("Down")
             self.assertTrue(wait_for(lambda: found.getState().contains(pyatspi.STATE_SELECTED)))
             self.assertTrue(wait_for(lambda: p.control(pyatspi.ROLE_LABEL, "51 \u00b0", picker)))

@@ -117,6 +117,18 @@ TEST(PlaceSearch, TheGazetteerFindsTheKnownPlaces) {
   EXPECT_FALSE(BestPlace(index, "Qqqqzz").has_value());
 }
 
+TEST(PlaceSearch, AGazetteerLibraryThatCannotBeUsedIsReported) {
+  // Not there at all, and a library that is there but is not the gazetteer.
+  for (const char* file : {"libvelmorix-no-gazetteer.so.0", "libm.so.6"}) {
+    try {
+      velmorix::places::GeonamesPlaces(file);
+      ADD_FAILURE() << file << " gave places";
+    } catch (const velmorix::places::GazetteerUnavailable& error) {
+      EXPECT_NE(std::string(error.what()).find(file), std::string::npos) << error.what();
+    }
+  }
+}
+
 struct Birth {
   const char* place;
   int year, month, day, hour, minute;

@@ -14,6 +14,7 @@
 
 #include "chart/calculate_chart.h"
 #include "chart/sky_layout.h"
+#include "places/geonames_places.h"
 #include "support/modal_messages.h"
 #include "support/readings.h"
 #include "ui/main/frmMain.h"
@@ -70,7 +71,7 @@ std::vector<places::Place> FewPlaces() {
 // The picker opened as the program opens it over those few places, keeping what it hands
 // back: a latitude, or a place chosen.
 struct PlacePicker {
-  PlacePicker() {
+  explicit PlacePicker(PlaceCatalogue::Loader loader = FewPlaces) : catalogue(std::move(loader)) {
     picker.Open(
         &owner, [this](float degrees) { picked = degrees; },
         [this](const places::Place& place) { chosen = place; });
@@ -78,7 +79,7 @@ struct PlacePicker {
   frmLatitudeSelect* Window() const { return picker.Window(); }
 
   QWidget owner;
-  PlaceCatalogue catalogue{FewPlaces};
+  PlaceCatalogue catalogue;
   LatitudePicker picker{&catalogue};
   std::optional<float> picked;
   std::optional<places::Place> chosen;
@@ -457,10 +458,33 @@ class SkyTest : public QObject {
     QCOMPARE(picker.picker.yDegree(), 50.9488F);
   }
 
-  void aNameThatFindsNoPlaceSaysSo() {
-    PlacePicker picker;
-    QTest::keyClicks(picker.Window()->txtPlace, QStringLiteral("Xanadu"));
-    QTRY_COMPARE(picker.Window()->lblPlaces->text(), QStringLiteral("No place called \"Xanadu\""));
+  void aSearchThatFindsNothingSaysWhy_data() {
+    QTest::addColumn<bool>("readable");
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<QString>("detail");
+    QTest::newRow("no such place") << true << QStringLiteral("Xanadu")
+                                   << QStringLiteral("No place called \"Xanadu\"") << QString();
+    QTest::newRow("the gazetteer missing")
+        << false << QStringLiteral("Gott") << QStringLiteral("The places could not be read")
+        << QStringLiteral("libgeonames.so.0: cannot open shared object file");
+  }
+
+  void aSearchThatFindsNothingSaysWhy() {
+    QFETCH(bool, readable);
+    QFETCH(QString, typed);
+    QFETCH(QString, line);
+    QFETCH(QString, detail);
+    PlacePicker picker(readable ? PlaceCatalogue::Loader(FewPlaces) : [] {
+      throw places::GazetteerUnavailable("libgeonames.so.0: cannot open shared object file");
+      return std::vector<places::Place>();
+    });
+    QTest::keyClicks(picker.Window()->txtPlace, typed);
+    QLabel* placesLine = picker.Window()->lblPlaces;
+    QTRY_COMPARE(placesLine->text(), line);
+    QVERIFY(placesLine->fontMetrics().horizontalAdvance(line) <= placesLine->width());
+    QCOMPARE(placesLine->toolTip(), detail);
+    QCOMPARE(placesLine->accessibleDescription(), detail);
     QCOMPARE(picker.Window()->lstPlaces->count(), 0);
     // Enter finds nothing to choose; the map still picks.
     QTest::keyClick(picker.Window()->txtPlace, Qt::Key_Return);

@@ -303,6 +303,10 @@ void frmLatitudeSelect::Suggest(const QString& text) {
     SetPlacesLine(tr("Looking up the places..."));
     return;  // asked again when they are ready
   }
+  if (const std::string problem = catalogue_->Problem(); !problem.empty()) {
+    SetPlacesLine(tr("The places could not be read"), QString::fromStdString(problem));
+    return;
+  }
   found_ = catalogue_->Find(text.toStdString(), kMostPlacesOffered);
   for (const places::Place& place : found_) {
     lstPlaces->addItem(QString::fromStdString(places::PlaceText(place)));
@@ -329,9 +333,11 @@ void frmLatitudeSelect::Choose(const places::Place& place) {
   accept();
 }
 
-void frmLatitudeSelect::SetPlacesLine(const QString& text) {
+void frmLatitudeSelect::SetPlacesLine(const QString& text, const QString& detail) {
   lblPlaces->setText(text);
   lblPlaces->setAccessibleName(text);
+  lblPlaces->setToolTip(detail);
+  lblPlaces->setAccessibleDescription(detail);
   lblPlaces->setVisible(!text.isEmpty());
 }
 

@@ -83,7 +83,9 @@ class frmLatitudeSelect : public QDialog {
   void Suggest(const QString& text);
   void Mark(int row);
   void Choose(const places::Place& place);
-  void SetPlacesLine(const QString& text);
+  // The line under the list of places; the detail is its tooltip (why the places could not be
+  // read).
+  void SetPlacesLine(const QString& text, const QString& detail = {});
 
   float& yDegree_;
   bool held_ = false;

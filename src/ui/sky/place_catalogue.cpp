@@ -5,7 +5,7 @@
 namespace velmorix::ui {
 
 PlaceCatalogue::PlaceCatalogue(Loader loader)
-    : loader_(loader ? std::move(loader) : Loader(places::GeonamesPlaces)) {}
+    : loader_(loader ? std::move(loader) : Loader([] { return places::GeonamesPlaces(); })) {}
 
 PlaceCatalogue::~PlaceCatalogue() {
   if (reader_.joinable()) {
@@ -18,10 +18,18 @@ void PlaceCatalogue::Start() {
     return;
   }
   reader_ = std::thread([this] {
-    auto index = std::make_shared<const places::PlaceIndex>(loader_());
+    std::vector<places::Place> places;
+    std::string problem;
+    try {
+      places = loader_();
+    } catch (const std::exception& error) {
+      problem = error.what();
+    }
+    auto index = std::make_shared<const places::PlaceIndex>(std::move(places));
     {
       const std::lock_guard lock(mutex_);
       index_ = std::move(index);
+      problem_ = std::move(problem);
     }
     // Queued to this object's thread; dropped if the catalogue has gone by then.
     QMetaObject::invokeMethod(this, &PlaceCatalogue::ready, Qt::QueuedConnection);
@@ -31,6 +39,11 @@ void PlaceCatalogue::Start() {
 bool PlaceCatalogue::Ready() const {
   const std::lock_guard lock(mutex_);
   return index_ != nullptr;
+}
+
+std::string PlaceCatalogue::Problem() const {
+  const std::lock_guard lock(mutex_);
+  return problem_;
 }
 
 std::vector<places::Place> PlaceCatalogue::Find(std::string_view text, std::size_t limit) const {

@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -22,9 +23,12 @@ class PlaceCatalogue : public QObject, public places::PlaceFinder {
   explicit PlaceCatalogue(Loader loader = {});
   ~PlaceCatalogue() override;  // waits for a reading under way
 
-  // Starts reading, once; ready() follows on this object's thread.
+  // Starts reading, once; ready() follows on this object's thread, also when the places
+  // could not be read.
   void Start();
   bool Ready() const;
+  // Why the places could not be read; empty when they were (or are not read yet).
+  std::string Problem() const;
   // Nothing until ready.
   std::vector<places::Place> Find(std::string_view text, std::size_t limit) const override;
 
@@ -36,6 +40,7 @@ class PlaceCatalogue : public QObject, public places::PlaceFinder {
   std::thread reader_;
   mutable std::mutex mutex_;
   std::shared_ptr<const places::PlaceIndex> index_;  // under mutex_
+  std::string problem_;                              // under mutex_
 };
 
 }  // namespace velmorix::ui
