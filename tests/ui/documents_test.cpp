@@ -145,6 +145,23 @@ chart::SummaryInputs Reading(const std::string& name) {
 
 const QString kDocuments = QStringLiteral(VELMORIX_DOCUMENT_DIR);
 
+// The summary window as the program opens it, over the test's message boxes, printer and
+// save dialogs (set them up before Show); the window is closed with the test.
+struct OpenSummary {
+  explicit OpenSummary(const QString& folder = kDocuments)
+      : summary(messages, printing, files, folder) {}
+  ~OpenSummary() { delete summary.Window(); }
+  ui::frmSummary* Show(const std::string& name = "Ann") {
+    summary.Show(nullptr, Reading(name));
+    return summary.Window();
+  }
+
+  RecordingMessages messages;
+  PdfPrinting printing;
+  AnsweringFiles files;
+  ui::SummaryPresenter summary;
+};
+
 }  // namespace
 
 class DocumentsTest : public QObject {
@@ -237,13 +254,9 @@ class DocumentsTest : public QObject {
   }
 
   void theSummaryShowsTheWholeReading() {
-    RecordingMessages messages;
-    PdfPrinting printing;
-    AnsweringFiles files;
-    ui::SummaryPresenter summary(messages, printing, files, kDocuments);
-    summary.Show(nullptr, Reading("Ann {\\b Lee}\\"));
-    QVERIFY(messages.shown.empty());
-    ui::frmSummary* window = summary.Window();
+    OpenSummary summary;
+    ui::frmSummary* window = summary.Show("Ann {\\b Lee}\\");
+    QVERIFY(summary.messages.shown.empty());
     QCOMPARE(window->windowTitle(), QStringLiteral("Ann {\\b Lee}\\ "));
     const QString text = window->RichTextBox1->toPlainText();
     QVERIFY2(text.startsWith(QStringLiteral("Summary for Ann {\\b Lee}\\")),
@@ -254,7 +267,6 @@ class DocumentsTest : public QObject {
       QVERIFY2(text.contains(QString::fromLatin1(heading)), heading);
     }
     QVERIFY(qobject_cast<QPushButton*>(window->Command1)->isDefault());
-    delete window;
   }
 
   void missingDocumentsGiveOneMessageEachAndTheReportStillOpens() {
@@ -262,25 +274,18 @@ class DocumentsTest : public QObject {
     for (const char* name : {"SS.rtf", "LIBRA.rtf", "4.rtf", "22.rtf", "7.rtf", "8.rtf"}) {
       QVERIFY(QFile::copy(kDocuments + "/" + name, folder.filePath(QString::fromLatin1(name))));
     }
-    RecordingMessages messages;
-    PdfPrinting printing;
-    AnsweringFiles files;
-    ui::SummaryPresenter summary(messages, printing, files, folder.path());
-    summary.Show(nullptr, Reading("Ann"));
-    QCOMPARE(messages.shown.size(), std::size_t{2});  // 43.rtf and 17.rtf
-    QVERIFY(summary.Window()->RichTextBox1->toPlainText().contains(
-        "NAME (DESTINY) NUMBER - COMPOUND:"));
-    delete summary.Window();
+    OpenSummary summary(folder.path());
+    ui::frmSummary* window = summary.Show();
+    QCOMPARE(summary.messages.shown.size(), std::size_t{2});  // 43.rtf and 17.rtf
+    QVERIFY(window->RichTextBox1->toPlainText().contains("NAME (DESTINY) NUMBER - COMPOUND:"));
   }
 
   void printingTheReportOrItsSelection() {
     QTemporaryDir out;
-    RecordingMessages messages;
-    PdfPrinting printing;
-    AnsweringFiles files;
-    ui::SummaryPresenter summary(messages, printing, files, kDocuments);
-    summary.Show(nullptr, Reading("Ann"));
-    ui::frmSummary* window = summary.Window();
+    OpenSummary summary;
+    ui::frmSummary* window = summary.Show();
+    PdfPrinting& printing = summary.printing;
+    const auto& messages = summary.messages;
 
     printing.path = out.filePath("all.pdf");
     QTest::mouseClick(window->Command1, Qt::LeftButton);
@@ -302,7 +307,6 @@ class DocumentsTest : public QObject {
     window->Print();
     QVERIFY(!QFile::exists(printing.path));
     QVERIFY(messages.shown.empty());
-    delete window;
   }
 
   // Each row: where the person prints (a queue of the test's printer service, or a file),
@@ -343,21 +347,18 @@ class DocumentsTest : public QObject {
     QVERIFY2(!prints.isEmpty(), "run through tests/support/with-printer");
     QFile::remove(prints);
     QTemporaryDir out;
-    RecordingMessages shown;
-    PdfPrinting printing;
-    AnsweringFiles files;
+    OpenSummary summary;
+    PdfPrinting& printing = summary.printing;
     printing.queue = queue;
     printing.path = out.filePath(file);
     printing.all = all;
-    ui::SummaryPresenter summary(shown, printing, files, kDocuments);
-    summary.Show(nullptr, Reading("Ann"));
-    ui::frmSummary* window = summary.Window();
+    ui::frmSummary* window = summary.Show();
     if (select) {
       window->RichTextBox1->setTextCursor(
           window->RichTextBox1->document()->find(QStringLiteral("STRENGTHS:")));
     }
     QTest::mouseClick(window->Command1, Qt::LeftButton);
-    QCOMPARE(shown.Texts(), messages);
+    QCOMPARE(summary.messages.Texts(), messages);
     if (!printed.isEmpty()) {
       const QString where = queue.isEmpty() ? printing.path : prints;
       QTRY_VERIFY(QFileInfo(where).size() > 0);
@@ -370,7 +371,6 @@ class DocumentsTest : public QObject {
                  qPrintable(text.left(100)));
       }
     }
-    delete window;
   }
 
   // The copies asked for in the dialog reach the queue (the file handed to it holds one).
@@ -378,20 +378,15 @@ class DocumentsTest : public QObject {
     const QString prints = qEnvironmentVariable("VELMORIX_TEST_PRINTS");
     QVERIFY2(!prints.isEmpty(), "run through tests/support/with-printer");
     QFile::remove(prints + ".copies");
-    RecordingMessages shown;
-    PdfPrinting printing;
-    AnsweringFiles files;
-    printing.queue = QStringLiteral("VelmorixTest");
-    printing.copies = 3;
-    ui::SummaryPresenter summary(shown, printing, files, kDocuments);
-    summary.Show(nullptr, Reading("Ann"));
-    QTest::mouseClick(summary.Window()->Command1, Qt::LeftButton);
-    QVERIFY(shown.shown.empty());
+    OpenSummary summary;
+    summary.printing.queue = QStringLiteral("VelmorixTest");
+    summary.printing.copies = 3;
+    QTest::mouseClick(summary.Show()->Command1, Qt::LeftButton);
+    QVERIFY(summary.messages.shown.empty());
     QFile copies(prints + ".copies");
     QTRY_VERIFY(copies.exists() && copies.size() > 0);
     QVERIFY(copies.open(QIODevice::ReadOnly));
     QCOMPARE(copies.readAll().trimmed(), QByteArray("3"));
-    delete summary.Window();
   }
 
   // Each type of file, saved from the real window into a folder, read back: the name and
@@ -412,16 +407,13 @@ class DocumentsTest : public QObject {
     QFETCH(int, type);
     QFETCH(QString, saved);
     QTemporaryDir out;
-    RecordingMessages messages;
-    PdfPrinting printing;
-    AnsweringFiles files;
+    OpenSummary summary;
+    AnsweringFiles& files = summary.files;
     files.path = out.filePath(typed);
     files.type = type;
-    ui::SummaryPresenter summary(messages, printing, files, kDocuments);
-    summary.Show(nullptr, Reading("Ann Lee/Smith"));
-    ui::frmSummary* window = summary.Window();
+    ui::frmSummary* window = summary.Show("Ann Lee/Smith");
     QTest::mouseClick(window->cmdSaveAs, Qt::LeftButton);
-    QVERIFY(messages.shown.empty());
+    QVERIFY(summary.messages.shown.empty());
     QCOMPARE(files.types.size(), 5);
     // Offered as the person's reading, in their home folder, a slash kept out of the name.
     QCOMPARE(files.suggestedPath,
@@ -463,41 +455,34 @@ class DocumentsTest : public QObject {
     QVERIFY2(text.contains(QStringLiteral("Summary for Ann Lee/Smith")),
              qPrintable(text.left(200)));
     QVERIFY2(HeadingsInOrder(text), qPrintable(text.left(400)));
-    delete window;
   }
 
   // A folder that cannot be written (here one that is not there): the message, and no
   // file, whole or part, left.
   void aFileThatCannotBeWrittenSaysSoAndLeavesNothing() {
     QTemporaryDir out;
-    RecordingMessages messages;
-    PdfPrinting printing;
-    AnsweringFiles files;
-    files.path = out.filePath(QStringLiteral("gone/Ann.pdf"));
-    ui::SummaryPresenter summary(messages, printing, files, kDocuments);
-    summary.Show(nullptr, Reading("Ann"));
-    summary.Window()->SaveAs();
+    OpenSummary summary;
+    const auto& messages = summary.messages;
+    summary.files.path = out.filePath(QStringLiteral("gone/Ann.pdf"));
+    ui::frmSummary* window = summary.Show();
+    window->SaveAs();
     QCOMPARE(messages.shown.size(), std::size_t{1});
     QVERIFY2(
         messages.shown[0].text.startsWith(QStringLiteral("The summary could not be saved as ")),
         qPrintable(messages.shown[0].text));
     QVERIFY(QDir(out.path()).isEmpty());
     // Cancelled: nothing is written and nothing said.
-    files.path.clear();
-    summary.Window()->SaveAs();
+    summary.files.path.clear();
+    window->SaveAs();
     QCOMPARE(messages.shown.size(), std::size_t{1});
-    delete summary.Window();
   }
 
   // The preview draws what Print would: the selection when there is one, else all of it.
   void thePreviewShowsTheSelectionOrAll() {
     QTemporaryDir out;
-    RecordingMessages messages;
-    PdfPrinting printing;
-    AnsweringFiles files;
-    ui::SummaryPresenter summary(messages, printing, files, kDocuments);
-    summary.Show(nullptr, Reading("Ann"));
-    ui::frmSummary* window = summary.Window();
+    OpenSummary summary;
+    PdfPrinting& printing = summary.printing;
+    ui::frmSummary* window = summary.Show();
     printing.previewPath = out.filePath("all.pdf");
     QTest::mouseClick(window->cmdPreview, Qt::LeftButton);
     QCOMPARE(printing.previews, 1);
@@ -511,7 +496,6 @@ class DocumentsTest : public QObject {
     QCOMPARE(printing.asked, 0);  // no printer dialog on the way
     QVERIFY(window->Command1->isDefault());
     QCOMPARE(window->cmdSaveAs->text(), QStringLiteral("Save &as..."));
-    delete window;
   }
 
   // The build tree, an install under another prefix (or an unpacked package) and the data
