@@ -13,7 +13,7 @@
 #include "app/settings_store.h"
 #include "app/single_instance.h"
 #include "ui/help/web_pages.h"
-#include "ui/platform/document_folder.h"
+#include "ui/main/document_folder.h"
 #include "ui/platform/file_chooser.h"
 #include "ui/platform/look.h"
 #include "ui/platform/message_boxes.h"

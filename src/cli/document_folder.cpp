@@ -3,16 +3,13 @@
 #include <cstdlib>
 #include <system_error>
 
+#include "richtext/summary_file.h"
+
 namespace velmorix::cli {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-bool HoldsDocuments(const fs::path& folder) {
-  std::error_code error;
-  return fs::exists(folder / "ARIES.rtf", error);
-}
 
 // The program's file as it was started: a path, or a name found along PATH.
 fs::path StartedAs(std::string_view argv0) {
@@ -39,16 +36,6 @@ fs::path StartedAs(std::string_view argv0) {
 
 }  // namespace
 
-std::string DocumentFolderOf(const fs::path& programFolder, const std::string& builtIn) {
-  for (const fs::path& folder :
-       {programFolder, (programFolder / "../share/velmorix").lexically_normal()}) {
-    if (!programFolder.empty() && HoldsDocuments(folder)) {
-      return folder.string();
-    }
-  }
-  return builtIn;
-}
-
 fs::path ProgramFolder(std::string_view argv0) {
   std::error_code error;
   fs::path program = fs::read_symlink("/proc/self/exe", error);
@@ -63,7 +50,7 @@ fs::path ProgramFolder(std::string_view argv0) {
 }
 
 std::string DocumentFolder(std::string_view argv0) {
-  return DocumentFolderOf(ProgramFolder(argv0), VELMORIX_INSTALLED_DATA_DIR);
+  return richtext::DocumentFolderOf(ProgramFolder(argv0));
 }
 
 }  // namespace velmorix::cli

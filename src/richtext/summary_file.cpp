@@ -85,6 +85,25 @@ bool WriteContent(QSaveFile& file, std::string_view reportRtf, SummaryFormat for
 
 }  // namespace
 
+std::string DocumentFolderOf(const std::filesystem::path& programFolder,
+                             const std::string& builtIn) {
+  if (programFolder.empty()) {
+    return builtIn;
+  }
+  for (const std::filesystem::path& folder :
+       {programFolder, (programFolder / "../share/velmorix").lexically_normal()}) {
+    std::error_code error;
+    if (std::filesystem::exists(folder / "ARIES.rtf", error)) {
+      return folder.string();
+    }
+  }
+  return builtIn;
+}
+
+std::string DocumentFolderOf(const std::filesystem::path& programFolder) {
+  return DocumentFolderOf(programFolder, VELMORIX_INSTALLED_DATA_DIR);
+}
+
 std::optional<std::string> FolderDocumentLoader::PlainText(const std::string& fileName) {
   QFile file(QString::fromStdString(folder_ + "/" + fileName));
   if (!file.open(QIODevice::ReadOnly)) {

@@ -3,6 +3,7 @@
 // window shows it.
 #pragma once
 
+#include <filesystem>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -20,6 +21,15 @@ class FolderDocumentLoader : public chart::DocumentLoader {
  private:
   std::string folder_;
 };
+
+// The first folder that holds the documents of: the program's own folder (the build tree),
+// <program folder>/../share/velmorix (an install under any prefix, or an unpacked
+// package), and the data folder built in (`builtIn`). The last when none does, or when the
+// program's folder is not known (empty).
+std::string DocumentFolderOf(const std::filesystem::path& programFolder,
+                             const std::string& builtIn);
+// The same with this build's data folder, <prefix>/share/velmorix.
+std::string DocumentFolderOf(const std::filesystem::path& programFolder);
 
 enum class SummaryFormat { Pdf, Odt, Html, Rtf, Text };
 

@@ -9,11 +9,13 @@
 
 #include "cli/document_folder.h"
 #include "cli/options.h"
+#include "richtext/summary_file.h"
 
 namespace velmorix::cli {
 namespace {
 
 namespace fs = std::filesystem;
+using richtext::DocumentFolderOf;
 
 TEST(SummaryOption, MadeOnlyWithANameAndValidDetailsAsTheWindowOffersIt) {
   const struct {

@@ -14,9 +14,9 @@
 
 #include "richtext/rtf_reader.h"
 #include "support/modal_messages.h"
+#include "ui/main/document_folder.h"
 #include "ui/main/frmInterpret.h"
 #include "ui/main/frmSummary.h"
-#include "ui/platform/document_folder.h"
 #include "ui/platform/file_chooser.h"
 #include "ui/platform/message_boxes.h"
 #include "ui/platform/printing.h"

@@ -5,9 +5,7 @@
 
 namespace velmorix::ui {
 
-// The first folder that holds the documents of: the program's own folder (the build tree),
-// <program folder>/../share/velmorix (an install under any prefix, or an unpacked
-// package), and the data folder built in, <prefix>/share/velmorix. The last when none does.
+// richtext::DocumentFolderOf, in the toolkit's file names.
 QString DocumentFolderOf(const QString& programFolder, const QString& builtIn);
 
 // The document folder of this program.
