@@ -49,6 +49,12 @@ QString FileNameOf(const QString& personName) {
                         : name + QStringLiteral(" - Velmorix reading");
 }
 
+// The text selected in the report, in the report's font, as a document of its own.
+void CopySelection(const QTextCursor& cursor, QTextDocument& part) {
+  part.setDefaultFont(cursor.document()->defaultFont());
+  QTextCursor(&part).insertFragment(cursor.selection());
+}
+
 }  // namespace
 
 frmSummary::frmSummary(MessageBoxes& messages, Printing& printing, FileChooser& files,
@@ -119,8 +125,7 @@ void frmSummary::Preview() {
       return;
     }
     QTextDocument part;
-    part.setDefaultFont(RichTextBox1->document()->defaultFont());
-    QTextCursor(&part).insertFragment(cursor.selection());
+    CopySelection(cursor, part);
     part.print(pages);
   });
 }
@@ -166,8 +171,7 @@ void frmSummary::Print() {
   QTextDocument part;
   const bool printSelection = selection && printer.printRange() == QPrinter::Selection;
   if (printSelection) {
-    part.setDefaultFont(RichTextBox1->document()->defaultFont());
-    QTextCursor(&part).insertFragment(cursor.selection());
+    CopySelection(cursor, part);
   }
   if (!PrintDocument(printSelection ? part : *RichTextBox1->document(), printer)) {
     messages_.Show(this, QStringLiteral("An error occurred whilst printing"),
