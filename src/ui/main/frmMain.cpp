@@ -489,13 +489,11 @@ void frmMain::ApplyPlace(const places::Place& place) {
   QString detail = tr("the zone needs the date of birth");
   if (offset) {
     const places::PlaceSetting setting = places::SettingFor(place, *offset);
-    VScroll2->setValue(13 - setting.zoneOffset);
-    VScroll1->setValue(4 - setting.lmtCorrection);
+    SetZoneBars(setting.zoneOffset, setting.lmtCorrection);
     detail = QStringLiteral("GMT %1").arg(QString::fromStdString(places::OffsetText(*offset)));
     if (setting.zoneOffset * 60 != *offset) {
-      detail += tr(" (the reading uses GMT %1%2)")
-                    .arg(setting.zoneOffset < 0 ? QStringLiteral("-") : QStringLiteral("+"))
-                    .arg(std::abs(setting.zoneOffset), 2, 10, QLatin1Char('0'));
+      // The zone as its bar's captions show it: "+06".
+      detail += tr(" (the reading uses GMT %1%2)").arg(Label45->text(), Label46->text());
     }
   }
   filling_ = false;
@@ -548,9 +546,14 @@ void frmMain::FillInputs(const QString& name, const QString& day, int month, con
       latitude == 0 ? QStringLiteral("0")
                     : QString::number(std::abs(latitude)) +
                           (latitude < 0 ? QStringLiteral("\u00B0S") : QStringLiteral("\u00B0N")));
+  SetZoneBars(zoneOffset, lmtCorrection);
+  CalculateChart();
+}
+
+void frmMain::SetZoneBars(int zoneOffset, int lmtCorrection) {
+  // The bars run from the highest value down (ZoneChanged, LmtChanged).
   VScroll2->setValue(13 - zoneOffset);
   VScroll1->setValue(4 - lmtCorrection);
-  CalculateChart();
 }
 
 void frmMain::SetSaveEnabled(bool enabled) {

@@ -120,6 +120,8 @@ class frmMain : public QWidget {
   void ShowBalanceBars();
   void ShowPrimaries();
   void SetLatitudeCaption(const QString& text);
+  // Moves the time-zone and correction bars to those values (their captions follow).
+  void SetZoneBars(int zoneOffset, int lmtCorrection);
   void ShowLatitude(double latitudeDegrees);
   void ShowPlaceLine(const QString& placeName, const QString& detail);
   void ForgetPlace();
