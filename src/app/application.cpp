@@ -45,8 +45,10 @@ void Application::Connect() {
           [this] { summary_.Show(&window_, window_.SummaryInputs()); });
   connect(w, &frmMain::latitudePickerRequested, this, [this] {
     picker_.Open(
-        &window_, window_.Details().Latitude,
-        [this](float latitude) { window_.ApplyPickedLatitude(latitude); },
+        &window_, window_.Details().Latitude, window_.Longitude(),
+        [this](float latitude, std::optional<double> longitude) {
+          window_.ApplyPickedLatitude(latitude, longitude);
+        },
         [this](const places::Place& place) { window_.ApplyPlace(place); });
   });
   connect(w, &frmMain::planetSignsRequested, this, &Application::OpenPlanetSigns);

@@ -149,4 +149,19 @@ std::optional<BirthClock> ClockOfBirth(const BirthDetails& details) {
                     endOfDay ? 23 : parsed.BirthHour, endOfDay ? 59 : parsed.BirthMinute};
 }
 
+std::optional<BirthMoment> MomentOfBirth(const BirthDetails& details, int utcOffsetMinutes) {
+  // Read without the correction and the zone, the reading's local time is the clock time.
+  BirthDetails clockOnly = details;
+  clockOnly.LmtCorrection = 0;
+  clockOnly.ZoneOffset = 0;
+  ChartResult parsed;
+  const std::optional<Message> message = ParseBirthDetails(clockOnly, parsed);
+  // With a valid date, a message is about the time.
+  if (!parsed.InputsValid || parsed.BirthTimeText.empty() || message) {
+    return std::nullopt;
+  }
+  return BirthMoment{parsed.LocalBirthTime, utcOffsetMinutes,
+                     parsed.LocalBirthTime.AddMinutes(-utcOffsetMinutes)};
+}
+
 }  // namespace velmorix::chart

@@ -5,6 +5,7 @@
 #include <optional>
 #include <string_view>
 
+#include "astronomy/date_time.h"
 #include "chart/messages.h"
 #include "chart/records.h"
 
@@ -32,5 +33,18 @@ struct BirthClock {
   int year, month, day, hour, minute;
 };
 std::optional<BirthClock> ClockOfBirth(const BirthDetails& details);
+
+// The birth as the person meant it: the date and clock time typed, in the zone they meant.
+// (The reading's model adds the correction towards local mean time to the clock hour before
+// it takes its whole-hour zone off, so its own times are neither of these.)
+struct BirthMoment {
+  astronomy::DateTime clock;  // the date and clock time as typed
+  int utcOffsetMinutes = 0;   // the zone meant, exactly (a place's offset then: +05:30)
+  astronomy::DateTime gmt;    // the clock time less that offset
+};
+// The details' date and clock time in a zone utcOffsetMinutes east of GMT; their own zone
+// offset and correction do not count. Nothing without a valid date and a time of birth the
+// reading accepts.
+std::optional<BirthMoment> MomentOfBirth(const BirthDetails& details, int utcOffsetMinutes);
 
 }  // namespace velmorix::chart

@@ -65,6 +65,23 @@ double MapYOfLatitude(float latitude) {
       std::nearbyint(text::PixelsOfTwips(1395.0 - latitude / 90.0 * 1600.0)));
 }
 
+namespace {
+
+constexpr double kMapColumns = kMapWidthTwips / text::kTwipsPerPixel;
+
+}  // namespace
+
+double LongitudeFromMapX(double xTwips) {
+  const double column = std::clamp(std::floor(text::PixelsOfTwips(xTwips)), 0.0, kMapColumns - 1.0);
+  return (column + 0.5) / kMapColumns * 360.0 - 180.0;
+}
+
+double MapXOfLongitude(double longitude) {
+  const double column =
+      std::clamp(std::floor((longitude + 180.0) / 360.0 * kMapColumns), 0.0, kMapColumns - 1.0);
+  return text::TwipsOfPixels(column);
+}
+
 long long WholeDegrees(double latitude) {
   return static_cast<long long>(std::nearbyint(latitude));
 }

@@ -34,6 +34,15 @@ SolarSystemLayout LayOutSolarSystem(const std::array<float, 10>& angles, int vie
 float LatitudeFromMapY(double yTwips);
 // The map height in twips, on the 15-twip rows of the map's pixels, nearest the latitude.
 double MapYOfLatitude(float latitude);
+// The map's columns: 308 pixels (4620 twips) for the 360 degrees of longitude, 180 degrees
+// west at its left edge.
+inline constexpr double kMapWidthTwips = 4620.0;
+// The longitude, east positive, at the middle of the pixel column under a position x of the
+// map; a position off the map counts as its nearest column.
+double LongitudeFromMapX(double xTwips);
+// The map position in twips of the left edge of the pixel column the longitude lies in
+// (-180..180; 180 degrees in the last column).
+double MapXOfLongitude(double longitude);
 // The latitude in whole degrees as it is shown and saved: the nearest, halves to the even.
 long long WholeDegrees(double latitude);
 // "35 °" for 34.7, "-1 °" for -0.84: the whole degrees of the latitude.

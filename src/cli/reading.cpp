@@ -5,25 +5,11 @@
 
 namespace velmorix::cli {
 
-std::optional<BirthMoment> MomentOfBirth(const chart::BirthDetails& details,
-                                         const BirthPlace* place) {
-  // Read without the correction and the zone, the reading's local time is the clock time.
-  chart::BirthDetails clockOnly = details;
-  clockOnly.LmtCorrection = 0;
-  clockOnly.ZoneOffset = 0;
-  chart::ChartResult parsed;
-  const std::optional<chart::Message> message = chart::ParseBirthDetails(clockOnly, parsed);
-  // With a valid date, a message is about the time.
-  if (!parsed.InputsValid || parsed.BirthTimeText.empty() || message) {
-    return std::nullopt;
-  }
-  BirthMoment moment;
-  moment.clock = parsed.LocalBirthTime;
-  moment.utcOffsetMinutes = place && place->zoneFromPlace && place->setting
-                                ? place->setting->utcOffsetMinutes
-                                : details.ZoneOffset * 60;
-  moment.gmt = moment.clock.AddMinutes(-moment.utcOffsetMinutes);
-  return moment;
+std::optional<chart::BirthMoment> MomentOfBirth(const chart::BirthDetails& details,
+                                                const BirthPlace* place) {
+  return chart::MomentOfBirth(details, place && place->zoneFromPlace && place->setting
+                                           ? place->setting->utcOffsetMinutes
+                                           : details.ZoneOffset * 60);
 }
 
 std::variant<Reading, OptionError> MakeReading(Options& options,

@@ -284,7 +284,7 @@ void AppendReadingJson(std::string& out, const chart::BirthDetails& details, con
       c.Text("PrimaryModalityText", r.PrimaryModalityText);
       c.Text("PrimaryElementText", r.PrimaryElementText);
     }
-    if (const std::optional<BirthMoment> moment = MomentOfBirth(details, place)) {
+    if (const std::optional<chart::BirthMoment> moment = MomentOfBirth(details, place)) {
       top.Text("ClockTime", moment->clock.ToIsoText());
       top.Text("Gmt", moment->gmt.ToIsoText());
     } else {

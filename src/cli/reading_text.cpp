@@ -175,7 +175,7 @@ std::string BornLine(const chart::BirthDetails& details, const chart::ChartResul
   if (r.BirthTimeText.empty()) {
     return "Born " + date + ", time not given (noon is used)\n";
   }
-  const std::optional<BirthMoment> moment = MomentOfBirth(details, place);
+  const std::optional<chart::BirthMoment> moment = MomentOfBirth(details, place);
   if (!moment) {
     // The message above says why; the model goes on with what it could read.
     return "Born " + date + ", time not read (the model reads it as " +

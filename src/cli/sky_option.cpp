@@ -21,7 +21,7 @@ std::optional<sky::SkyRequest> SkyRequestOf(const Options& options, const chart:
     request.longitudeDegrees = place->place.longitudeDegrees;
   }
   request.houses = options.houses;
-  if (const std::optional<BirthMoment> moment = MomentOfBirth(options.details, place)) {
+  if (const std::optional<chart::BirthMoment> moment = MomentOfBirth(options.details, place)) {
     const astronomy::CalendarFields t = moment->gmt.Fields();
     request.time = {t.year, t.month, t.day, t.hour, t.minute, t.second};
   } else {

@@ -7,7 +7,38 @@
 
 namespace velmorix::places {
 
+Place PointOnMap(double latitude, double longitude) {
+  Place point;
+  point.latitudeDegrees = latitude;
+  point.longitudeDegrees = longitude;
+  return point;
+}
+
+bool IsPointOnMap(const Place& place) {
+  return place.name.empty() && place.timeZone.empty();
+}
+
+namespace {
+
+std::string DegreesText(double value, char positive, char negative) {
+  return std::to_string(static_cast<long long>(std::abs(std::nearbyint(value)))) + "\u00B0" +
+         (std::signbit(value) ? negative : positive);
+}
+
+}  // namespace
+
+std::string LongitudeText(double longitude) {
+  return DegreesText(longitude, 'E', 'W');
+}
+
+std::string PointText(double latitude, double longitude) {
+  return DegreesText(latitude, 'N', 'S') + ", " + LongitudeText(longitude);
+}
+
 std::string PlaceText(const Place& place) {
+  if (IsPointOnMap(place)) {
+    return PointText(place.latitudeDegrees, place.longitudeDegrees);
+  }
   std::string text = place.name;
   if (!place.region.empty() && place.region != place.name) {
     text += ", " + place.region;

@@ -29,7 +29,17 @@ bool PlaceTextTooLong(std::string_view text);
 // The text's first kLongestPlaceText characters (all of a text no longer).
 std::string_view WithinLongestPlaceText(std::string_view text);
 
-// "Göttingen, Lower Saxony, Germany" ("Name, Country" when the region is empty).
+// A point picked on a map rather than a place of the gazetteer: a latitude and a longitude,
+// with no name and no zone.
+Place PointOnMap(double latitude, double longitude);
+bool IsPointOnMap(const Place& place);
+// "51°N, 0°W": the nearest whole degrees (halves to the even), the hemisphere from the sign.
+std::string PointText(double latitude, double longitude);
+// "0°W": the longitude alone, as PointText gives it.
+std::string LongitudeText(double longitude);
+
+// "Göttingen, Lower Saxony, Germany" ("Name, Country" when the region is empty); a point on
+// the map as PointText gives it.
 std::string PlaceText(const Place& place);
 
 // What a search found: the first places, and how many there are in all.

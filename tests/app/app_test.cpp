@@ -537,6 +537,43 @@ class AppTest : public QObject {
     QVERIFY(seams.messages.shown.empty());
   }
 
+  // A point picked on the map is saved beside the places, latitude and longitude exact, and
+  // comes back as the same line; the zone is the one saved with the person.
+  void aPointPickedOnTheMapComesBackWithThePerson() {
+    MemoryStore store;
+    testing::ProgramSeams seams(store);
+    const QString key = KeyOfName(QStringLiteral("Ann Lee"));
+    {
+      app::Application program(seams.Seams(), QDir::tempPath());
+      ui::frmMain& window = program.Window();
+      window.show();
+      window.findChild<QLineEdit*>("Text1")->setText("Ann Lee");
+      window.findChild<QLineEdit*>("Text2")->setText("5");
+      window.findChild<QComboBox*>("Combo1")->setCurrentIndex(3);
+      window.findChild<QLineEdit*>("Text4")->setText("1975");
+      window.findChild<QLineEdit*>("Text12")->setText("9:05");
+      window.ApplyPickedLatitude(-33.75F, 151.34);
+      window.findChild<QScrollBar*>("VScroll2")->setValue(3);  // GMT +10, after the pick
+      QTest::mouseClick(window.findChild<QPushButton*>("Command7"), Qt::LeftButton);
+      QCOMPARE(store.sections["Places"][key], QByteArray("\t\t\t\t\t-33.75\t151.34"));
+    }
+    app::Application program(seams.Seams(), QDir::tempPath());  // a new start
+    ui::frmMain& window = program.Window();
+    window.show();
+    QTest::mouseClick(window.findChild<QPushButton*>("Command6"), Qt::LeftButton);
+    auto* list = program.SavedNamesPicker()->List1;
+    list->setCurrentRow(0);
+    emit list->itemDoubleClicked(list->item(0));
+    QTRY_VERIFY(!program.SavedNamesPicker());
+    QCOMPARE(window.findChild<QLabel*>("lblPlace")->text(),
+             QStringLiteral("Picked on the map: 34\u00B0S, 151\u00B0E"));
+    QCOMPARE(window.Details().Latitude, -33.75);
+    QCOMPARE(window.Longitude(), std::optional<double>(151.34));
+    QCOMPARE(window.Details().ZoneOffset, std::int16_t{10});
+    QCOMPARE(window.SkyRequest()->time.hour, 23);  // 9:05 at GMT +10 is 23:05 the day before
+    QCOMPARE(window.SkyRequest()->time.day, 4);
+  }
+
   // Each command of the main window reaches the window it asks for through the program's
   // own wiring, and what that window answers comes back.
   void theProgramAnswersEveryRequestOfTheMainWindow() {

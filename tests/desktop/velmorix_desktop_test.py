@@ -560,6 +560,34 @@ class DesktopTest(unittest.TestCase):
         with open(store, "rb") as f:
             self.assertEqual(f.read(), saved)
 
+    def test_a_point_clicked_on_the_map_is_named_with_its_longitude(self):
+        p = self.program
+        self.type_reading("Ada Weiss", "15", 7, "2000", "12:00")
+        self.tab_to(p.main, "Pick the latitude of birth")
+        self.keys("space")
+        picker = wait_for(lambda: p.window("Latitude of birth"))
+        slider = wait_for(lambda: focused(picker))
+        # Row 40 of the map is 44.7 degrees north, column 250 is 112.8 degrees east.
+        p.click(slider, dx=250, dy=40)
+        self.assertTrue(wait_for(lambda: p.window("Latitude of birth") is None))
+        line = "Picked on the map: 45\u00b0N, 113\u00b0E"
+        self.assertIsNotNone(p.control(pyatspi.ROLE_LABEL, line))
+        self.assertEqual(p.control(pyatspi.ROLE_LABEL, "Latitude of birth").description,
+                         "45\u00b0N")
+        # Opened again, the picker holds the point; Right moves it a column east.
+        self.tab_to(p.main, "Pick the latitude of birth")
+        self.keys("space")
+        picker = wait_for(lambda: p.window("Latitude of birth"))
+        slider = wait_for(lambda: focused(picker))
+        self.assertEqual(slider.name, "Latitude of birth: 45 \u00b0, longitude 113\u00b0E")
+        self.assertIsNotNone(p.control(pyatspi.ROLE_LABEL, "longitude 113\u00b0E", picker))
+        self.keys("Right")
+        self.assertTrue(wait_for(
+            lambda: slider.name == "Latitude of birth: 45 \u00b0, longitude 114\u00b0E"))
+        self.keys("Return")
+        self.assertTrue(wait_for(lambda: p.window("Latitude of birth") is None))
+        self.assertIsNotNone(p.control(pyatspi.ROLE_LABEL, "Picked on the map: 45\u00b0N, 114\u00b0E"))
+
     def test_the_lowest_pixel_of_each_zone_arrow_takes_the_click_with_a_place_shown(self):
         p = self.program
         self.type_reading("Ada Weiss", "15", 1, "1990", "08:00")

@@ -356,4 +356,25 @@ TEST(PlaceSetting, OffsetsBeyondTheBarsAreHeldAtTheirEnds) {
   EXPECT_FALSE(UtcOffsetMinutes("Europe/Berlin", 1990, 2, 30, 12, 0).has_value());
 }
 
+// A point picked on a map has no name and no zone, and is written as its whole degrees.
+TEST(PointOnMap, IsWrittenAsItsWholeDegrees) {
+  struct Case {
+    double latitude, longitude;
+    const char* text;
+  };
+  const Case cases[] = {
+      {51.46875, -0.12574, "51\u00B0N, 0\u00B0W"},
+      {-33.75, 151.34, "34\u00B0S, 151\u00B0E"},
+      {0.5, 112.5, "0\u00B0N, 112\u00B0E"},  // halves to the even
+      {-0.4, -179.4, "0\u00B0S, 179\u00B0W"},
+  };
+  for (const Case& c : cases) {
+    const Place point = velmorix::places::PointOnMap(c.latitude, c.longitude);
+    EXPECT_TRUE(velmorix::places::IsPointOnMap(point));
+    EXPECT_EQ(PlaceText(point), c.text);
+    EXPECT_EQ(velmorix::places::PointText(c.latitude, c.longitude), c.text);
+  }
+  EXPECT_FALSE(velmorix::places::IsPointOnMap(Town("Gotha", "", "Germany", "DE", 45000)));
+}
+
 }  // namespace

@@ -16,6 +16,7 @@
 #include "chart/calculate_chart.h"
 #include "chart/sky_layout.h"
 #include "places/geonames_places.h"
+#include "sky/true_sky.h"
 #include "support/modal_messages.h"
 #include "support/readings.h"
 #include "ui/main/frmMain.h"
@@ -37,8 +38,8 @@ chart::ChartResult ReadingAtJ2000() {
 }
 
 // The pointer moved over the map, without a button, to a row of its pixels.
-void PointAt(LatitudeMap* map, int row) {
-  const QPointF at(100, row);
+void PointAt(LatitudeMap* map, int row, int column = 100) {
+  const QPointF at(column, row);
   QMouseEvent move(QEvent::MouseMove, at, map->mapToGlobal(at), Qt::NoButton, Qt::NoButton,
                    Qt::NoModifier);
   QApplication::sendEvent(map, &move);
@@ -76,7 +77,7 @@ std::vector<places::Place> FewPlaces() {
 struct PlacePicker {
   explicit PlacePicker(PlaceCatalogue::Loader loader = FewPlaces) : catalogue(std::move(loader)) {
     picker.Open(
-        &owner, 0.0, [this](float degrees) { picked = degrees; },
+        &owner, 0.0, std::nullopt, [this](float degrees, auto) { picked = degrees; },
         [this](const places::Place& place) { chosen = place; });
   }
   frmLatitudeSelect* Window() const { return picker.Window(); }
@@ -115,8 +116,10 @@ struct WindowWithPicker {
   WindowWithPicker(int day, int month, int year, const QString& time) {
     QObject::connect(&window, &frmMain::latitudePickerRequested, &window, [this] {
       picker.Open(
-          &window, window.Details().Latitude,
-          [this](float latitude) { window.ApplyPickedLatitude(latitude); },
+          &window, window.Details().Latitude, window.Longitude(),
+          [this](float latitude, std::optional<double> longitude) {
+            window.ApplyPickedLatitude(latitude, longitude);
+          },
           [this](const places::Place& place) { window.ApplyPlace(place); });
     });
     window.show();
@@ -259,8 +262,10 @@ class SkyTest : public QObject {
     frmMain window(messages);
     LatitudePicker picker;
     connect(&window, &frmMain::latitudePickerRequested, &window, [&] {
-      picker.Open(&window, window.Details().Latitude,
-                  [&window](float latitude) { window.ApplyPickedLatitude(latitude); });
+      picker.Open(&window, window.Details().Latitude, window.Longitude(),
+                  [&window](float latitude, std::optional<double> longitude) {
+                    window.ApplyPickedLatitude(latitude, longitude);
+                  });
     });
     window.show();
     QVERIFY(QTest::qWaitForWindowExposed(&window));
@@ -304,36 +309,61 @@ class SkyTest : public QObject {
              QStringLiteral("30\u00B0N"));
   }
 
-  // The keys move the guide by rows of the map from where it last was (or from the held
-  // latitude), the label and the screen reader follow, and Enter or Space picks.
+  // The keys move the guide by rows and columns of the map from where it last was (or from
+  // the held latitude), the labels and the screen reader follow, and Enter or Space picks.
+  // Without a move across the map there is no longitude.
   void theKeysPickALatitude_data() {
     QTest::addColumn<QList<int>>("keys");
     QTest::addColumn<int>("pointerRow");  // a move of the pointer before the keys, or -1
     QTest::addColumn<float>("latitude");
     QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("longitude");  // of the point picked, or empty for none
     const int up = Qt::Key_Up, down = Qt::Key_Down, pageUp = Qt::Key_PageUp,
-              pageDown = Qt::Key_PageDown, home = Qt::Key_Home;
-    QTest::newRow("one row down") << QList<int>{down} << -1 << -0.84375F << "-1 \u00B0";
-    QTest::newRow("two rows up") << QList<int>{up, up} << -1 << 1.6875F << "2 \u00B0";
-    QTest::newRow("ten rows up") << QList<int>{pageUp} << -1 << 8.4375F << "8 \u00B0";
+              pageDown = Qt::Key_PageDown, home = Qt::Key_Home, left = Qt::Key_Left,
+              right = Qt::Key_Right;
+    QTest::newRow("one row down") << QList<int>{down} << -1 << -0.84375F << "-1 \u00B0"
+                                  << "";
+    QTest::newRow("two rows up") << QList<int>{up, up} << -1 << 1.6875F << "2 \u00B0"
+                                 << "";
+    QTest::newRow("ten rows up") << QList<int>{pageUp} << -1 << 8.4375F << "8 \u00B0"
+                                 << "";
     QTest::newRow("held at the bottom row")
-        << QList<int>(20, pageDown) << -1 << -77.625F << "-78 \u00B0";
-    QTest::newRow("held at the top row")
-        << QList<int>(20, pageUp) << -1 << 78.46875F << "78 \u00B0";
+        << QList<int>(20, pageDown) << -1 << -77.625F << "-78 \u00B0"
+        << "";
+    QTest::newRow("held at the top row") << QList<int>(20, pageUp) << -1 << 78.46875F << "78 \u00B0"
+                                         << "";
     QTest::newRow("home is the equator")
-        << QList<int>{pageUp, pageUp, up, home} << -1 << 0.0F << "0 \u00B0";
-    QTest::newRow("from where the pointer was") << QList<int>{up} << 57 << 31.21875F << "31 \u00B0";
+        << QList<int>{pageUp, pageUp, up, home} << -1 << 0.0F << "0 \u00B0"
+        << "";
+    // Column 100 of 308 is 62.5 degrees west at its middle.
+    QTest::newRow("from where the pointer was") << QList<int>{up} << 57 << 31.21875F << "31 \u00B0"
+                                                << "63\u00B0W";
+    // The Greenwich meridian's column runs from 0 to 1.17 degrees east.
+    QTest::newRow("a column east of Greenwich") << QList<int>{right} << -1 << 0.0F << "0 \u00B0"
+                                                << "2\u00B0E";
+    QTest::newRow("a column west of Greenwich") << QList<int>{left} << -1 << 0.0F << "0 \u00B0"
+                                                << "1\u00B0W";
+    QTest::newRow("held at the western edge") << QList<int>(200, left) << -1 << 0.0F << "0 \u00B0"
+                                              << "179\u00B0W";
+    QTest::newRow("from the pointer, west")
+        << QList<int>{left, left, down} << 57 << 29.53125F << "30 \u00B0"
+        << "65\u00B0W";
   }
   void theKeysPickALatitude() {
     QFETCH(QList<int>, keys);
     QFETCH(int, pointerRow);
     QFETCH(float, latitude);
     QFETCH(QString, text);
+    QFETCH(QString, longitude);
     for (const Qt::Key pick : {Qt::Key_Return, Qt::Key_Space}) {
       QWidget owner;
       LatitudePicker picker;
       std::optional<float> picked;
-      picker.Open(&owner, 0.0, [&picked](float degrees) { picked = degrees; });
+      std::optional<double> pickedLongitude;
+      picker.Open(&owner, 0.0, std::nullopt, [&](float degrees, std::optional<double> east) {
+        picked = degrees;
+        pickedLongitude = east;
+      });
       LatitudeMap* map = picker.Window()->Picture1;
       QCOMPARE(map->focusPolicy(), Qt::StrongFocus);
       if (pointerRow >= 0) {
@@ -343,13 +373,20 @@ class SkyTest : public QObject {
         QTest::keyClick(map, static_cast<Qt::Key>(key));
       }
       QCOMPARE(picker.Window()->Label1->text(), text);
+      QCOMPARE(picker.Window()->lblLongitude->text(),
+               longitude.isEmpty() ? QString() : "longitude " + longitude);
       QAccessibleInterface* slider = QAccessible::queryAccessibleInterface(map);
       QCOMPARE(slider->role(), QAccessible::Slider);
-      QCOMPARE(slider->text(QAccessible::Name), "Latitude of birth: " + text);
+      QCOMPARE(slider->text(QAccessible::Name),
+               "Latitude of birth: " + text +
+                   (longitude.isEmpty() ? QString() : ", longitude " + longitude));
       QCOMPARE(slider->valueInterface()->currentValue().toFloat(), latitude);
       QTest::keyClick(map, pick);
       QTRY_VERIFY(picked.has_value());
       QCOMPARE(*picked, latitude);
+      QCOMPARE(pickedLongitude ? QString::fromStdString(places::LongitudeText(*pickedLongitude))
+                               : QString(),
+               longitude);
     }
   }
 
@@ -360,7 +397,8 @@ class SkyTest : public QObject {
     QWidget owner;
     LatitudePicker picker;
     std::optional<float> picked;
-    picker.Open(&owner, 48.85341, [&picked](float degrees) { picked = degrees; });
+    picker.Open(&owner, 48.85341, std::nullopt,
+                [&picked](float degrees, auto) { picked = degrees; });
     LatitudeMap* map = picker.Window()->Picture1;
     QCOMPARE(picker.Window()->Label1->text(), QStringLiteral("49 \u00B0"));
     QAccessibleInterface* slider = QAccessible::queryAccessibleInterface(map);
@@ -377,15 +415,69 @@ class SkyTest : public QObject {
     QTest::keyClick(map, Qt::Key_Return);
     QTRY_VERIFY(!picker.Window());
     QVERIFY(!picked);
-    picker.Open(&owner, 48.85341, [&picked](float degrees) { picked = degrees; });
+    picker.Open(&owner, 48.85341, std::nullopt,
+                [&picked](float degrees, auto) { picked = degrees; });
     picker.Window()->close();
     QTRY_VERIFY(!picker.Window());
     QVERIFY(!picked);
-    picker.Open(&owner, 48.85341, [&picked](float degrees) { picked = degrees; });
+    picker.Open(&owner, 48.85341, std::nullopt,
+                [&picked](float degrees, auto) { picked = degrees; });
     QTest::keyClick(picker.Window()->Picture1, Qt::Key_Up);
     QTest::keyClick(picker.Window()->Picture1, Qt::Key_Return);
     QTRY_VERIFY(!picker.Window());
     QCOMPARE(picked, std::optional<float>(chart::LatitudeFromMapY((row - 1) * 15.0)));
+  }
+
+  // Opened with a longitude (a place's, or a point picked before), the picker marks the point
+  // with a cross instead of a line. The keys keep that exact longitude until they move across
+  // the map; a click gives the longitude of the column clicked.
+  void thePickerMarksTheHeldPointWithACross() {
+    QWidget owner;
+    LatitudePicker picker;
+    std::optional<std::pair<float, std::optional<double>>> picked;
+    const auto open = [&] {
+      picker.Open(&owner, 48.85341, 2.3488, [&picked](float latitude, std::optional<double> east) {
+        picked = std::make_pair(latitude, east);
+      });
+      return picker.Window()->Picture1;
+    };
+    LatitudeMap* map = open();
+    QCOMPARE(picker.Window()->lblLongitude->text(), QStringLiteral("longitude 2\u00B0E"));
+    QCOMPARE(QAccessible::queryAccessibleInterface(map)->text(QAccessible::Name),
+             QStringLiteral("Latitude of birth: 49 \u00B0, longitude 2\u00B0E"));
+    const int row = qRound(chart::MapYOfLatitude(48.85341F) / 15.0);
+    const int column = qRound(chart::MapXOfLongitude(2.3488) / 15.0);
+    QCOMPARE(column, 156);  // 180 + 2.35 degrees, at 308 / 360 columns a degree
+    const QImage drawn = map->grab().toImage();
+    const QImage plain = map->pixmap().toImage();
+    const auto inverted = [&](int x, int y) { return drawn.pixel(x, y) != plain.pixel(x, y); };
+    // The arms and the point itself, inverted; the rest of the row and the column, not.
+    for (const QPoint& arm : {QPoint(column - 8, row), QPoint(column + 8, row), QPoint(column, row),
+                              QPoint(column, row - 8), QPoint(column, row + 8)}) {
+      QVERIFY2(inverted(arm.x(), arm.y()),
+               qPrintable(QStringLiteral("%1,%2").arg(arm.x()).arg(arm.y())));
+    }
+    for (const QPoint& off : {QPoint(10, row), QPoint(column + 9, row), QPoint(column, row + 9),
+                              QPoint(column + 1, row + 1)}) {
+      QVERIFY2(!inverted(off.x(), off.y()),
+               qPrintable(QStringLiteral("%1,%2").arg(off.x()).arg(off.y())));
+    }
+
+    // Up, then Enter: a row higher, on the very longitude held.
+    QTest::keyClick(map, Qt::Key_Up);
+    QTest::keyClick(map, Qt::Key_Return);
+    QTRY_VERIFY(!picker.Window());
+    QCOMPARE(picked->first, chart::LatitudeFromMapY((row - 1) * 15.0));
+    QCOMPARE(picked->second, std::optional<double>(2.3488));
+
+    // A click: the middle of the column clicked.
+    picked.reset();
+    map = open();
+    PointAt(map, 40, 250);
+    QTest::mouseClick(map, Qt::LeftButton, {}, QPoint(250, 40));
+    QTRY_VERIFY(!picker.Window());
+    QCOMPARE(picked->first, chart::LatitudeFromMapY(40 * 15.0));
+    QCOMPARE(picked->second, std::optional<double>(250.5 / 308.0 * 360.0 - 180.0));
   }
 
   // Typing a place in the picker, going down the list and choosing it, as a person does
@@ -546,6 +638,97 @@ class SkyTest : public QObject {
       QVERIFY(line.startsWith(placeLine->text().chopped(1)));  // less its ellipsis
     }
     QVERIFY(w.messages.Texts().isEmpty());
+  }
+
+  // A point clicked on the map: the place line names it, the true sky takes its longitude
+  // and the zone bars' hours, a zone bar moved keeps it (it has no zone of its own), the
+  // picker opens on it, and an edit of the date, which resets the latitude, drops it.
+  void aPointPickedOnTheMapNamesItsLongitude() {
+    WindowWithPicker w(15, 7, 2000, QStringLiteral("12:00"));
+    QVERIFY(QTest::qWaitForWindowExposed(&w.window));
+    LatitudeMap* map = w.OpenPicker()->Picture1;
+    PointAt(map, 40, 250);
+    QTest::mouseClick(map, Qt::LeftButton, {}, QPoint(250, 40));
+    QTRY_VERIFY(!w.picker.Window());
+    // Row 40 is 44.72 degrees north; column 250 is 112.79 degrees east at its middle.
+    const QString line = QStringLiteral("Picked on the map: 45\u00B0N, 113\u00B0E");
+    QLabel* lblPlace = w.window.findChild<QLabel*>(QStringLiteral("lblPlace"));
+    QVERIFY(lblPlace->isVisible());
+    QCOMPARE(lblPlace->text(), line);
+    QCOMPARE(lblPlace->accessibleName(), line);
+    QCOMPARE(w.Caption("Label32"), QStringLiteral("45\u00B0N"));
+    const double east = 250.5 / 308.0 * 360.0 - 180.0;
+    QCOMPARE(w.window.Longitude(), std::optional<double>(east));
+
+    // GMT -1 on the zone bar: the point stays, and the true sky reads 12:00 as 13:00 GMT.
+    w.window.findChild<QScrollBar*>(QStringLiteral("VScroll2"))
+        ->triggerAction(QAbstractSlider::SliderSingleStepAdd);
+    QCOMPARE(w.Caption("Label45") + w.Caption("Label46"), QStringLiteral("-01"));
+    QCOMPARE(lblPlace->text(), line);
+    const std::optional<sky::SkyRequest> request = w.window.SkyRequest();
+    QVERIFY(request);
+    QVERIFY(request->timeKnown);
+    QCOMPARE(request->time.hour, 13);
+    QCOMPARE(request->latitudeDegrees, chart::LatitudeFromMapY(40 * 15.0));
+    QCOMPARE(request->longitudeDegrees, std::optional<double>(east));
+
+    frmLatitudeSelect* picker = w.OpenPicker();
+    QCOMPARE(picker->lblLongitude->text(), QStringLiteral("longitude 113\u00B0E"));
+    picker->close();
+    QTRY_VERIFY(!w.picker.Window());
+    QCOMPARE(lblPlace->text(), line);
+
+    w.window.findChild<QLineEdit*>(QStringLiteral("Text4"))->setText(QStringLiteral("2001"));
+    QVERIFY(!lblPlace->isVisible());
+    QCOMPARE(w.window.Longitude(), std::nullopt);
+    QCOMPARE(w.window.SkyRequest()->longitudeDegrees, std::nullopt);
+  }
+
+  // The true sky is asked for the moment the person meant: the clock time less the place's
+  // exact offset of that date (summer time, half hours), or the zone bar's hours without a
+  // place, never the correction; without an accepted time, the day of birth on that zone's
+  // clocks.
+  void theTrueSkyIsAskedForTheMomentMeant_data() {
+    QTest::addColumn<int>("place");  // of FewPlaces, or -1
+    QTest::addColumn<int>("month");
+    QTest::addColumn<QString>("time");
+    QTest::addColumn<bool>("timeKnown");
+    QTest::addColumn<QDateTime>("universalTime");
+    QTest::addColumn<int>("dayOffsetMinutes");
+    const auto gmt = [](int month, int day, int hour, int minute) {
+      return QDateTime(QDate(2000, month, day), QTime(hour, minute), Qt::UTC);
+    };
+    QTest::newRow("Göttingen in summer time")
+        << 1 << 7 << "12:00" << true << gmt(7, 15, 10, 0) << 0;
+    QTest::newRow("Göttingen in winter") << 1 << 1 << "12:00" << true << gmt(1, 15, 11, 0) << 0;
+    QTest::newRow("Mumbai, half an hour") << 2 << 1 << "12:00" << true << gmt(1, 15, 6, 30) << 0;
+    QTest::newRow("the day before in GMT") << 2 << 1 << "03:10" << true << gmt(1, 14, 21, 40) << 0;
+    QTest::newRow("no place: the zone bar") << -1 << 7 << "12:00" << true << gmt(7, 15, 12, 0) << 0;
+    QTest::newRow("no time") << 1 << 7 << "" << false << gmt(7, 15, 12, 0) << 120;
+    QTest::newRow("a refused time") << 2 << 1 << "9am" << false << gmt(1, 15, 12, 0) << 330;
+  }
+  void theTrueSkyIsAskedForTheMomentMeant() {
+    QFETCH(int, place);
+    QFETCH(int, month);
+    QFETCH(QString, time);
+    WindowWithPicker w(15, month, 2000, time);
+    if (place >= 0) {
+      w.window.ApplyPlace(FewPlaces()[static_cast<std::size_t>(place)]);
+    }
+    const std::optional<sky::SkyRequest> request = w.window.SkyRequest();
+    QVERIFY(request);
+    QTEST(request->timeKnown, "timeKnown");
+    const sky::UniversalTime& t = request->time;
+    QTEST(QDateTime(QDate(t.year, t.month, t.day), QTime(t.hour, t.minute, t.second), Qt::UTC),
+          "universalTime");
+    if (!request->timeKnown) {
+      QTEST(request->dayOffsetMinutes, "dayOffsetMinutes");
+    }
+    QCOMPARE(request->latitudeDegrees, w.window.Details().Latitude);
+    QCOMPARE(request->longitudeDegrees,
+             place >= 0 ? std::optional<double>(
+                              FewPlaces()[static_cast<std::size_t>(place)].longitudeDegrees)
+                        : std::nullopt);
   }
 
   // Closing the picker without a pick on the map or a place chosen changes nothing: the

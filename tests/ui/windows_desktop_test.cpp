@@ -8,6 +8,7 @@
 #include <QtTest>
 #include <functional>
 #include <memory>
+#include <optional>
 
 #include "support/modal_messages.h"
 #include "support/program_seams.h"
@@ -96,7 +97,7 @@ struct EveryWindow {
          "planet-signs.html"},
         {new ui::frmSolarSystem(main.Result().UniversalBirthTime, {}, &main), "",
          "solar-system.html"},
-        {new ui::frmLatitudeSelect(yDegree, &main), "Latitide of brith - Please Select",
+        {new ui::frmLatitudeSelect(yDegree, xDegree, &main), "Latitide of brith - Please Select",
          "latitude.html"},
         {summary.Window(), "John Smith ", "summary.html"},
         {viewer.Window(), "The meaning of the Number 7...", "documents.html"},
@@ -119,6 +120,7 @@ struct EveryWindow {
   NoPrinter printer;
   NoFileChooser files;
   float yDegree = 0.0F;
+  std::optional<double> xDegree;
   const QString documents = QStringLiteral(VELMORIX_DOCUMENT_DIR);
   ui::DocumentViewer viewer{messages, documents};
   ui::SummaryPresenter summary{messages, printer, files, documents};

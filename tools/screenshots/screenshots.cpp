@@ -208,6 +208,14 @@ int main(int argc, char** argv) {
     QTest::keyClick(picker->lstPlaces, Qt::Key_Return);
     QTest::qWait(100);
     Save(&window, folder + QStringLiteral("/main-place.png"));
+    // A point clicked on the map: the place line names it.
+    window.findChild<QPushButton*>(QStringLiteral("Command5"))->click();
+    QTest::qWait(100);
+    map = program.Picker().Window()->Picture1;
+    QTest::mouseMove(map, QPoint(150, 56));
+    QTest::mouseClick(map, Qt::LeftButton, {}, QPoint(150, 56));
+    QTest::qWait(100);
+    Save(&window, folder + QStringLiteral("/main-map-point.png"));
   }
 
   // Start-up, saved names, help and information.

@@ -470,9 +470,12 @@ void frmMain::ShowLatitude(double latitudeDegrees) {
   SetLatitudeCaption(QString::number(whole) + suffix);
 }
 
-void frmMain::ApplyPickedLatitude(float yDegree) {
+void frmMain::ApplyPickedLatitude(float yDegree, std::optional<double> longitude) {
   ForgetPlace();
   ShowLatitude(yDegree);
+  if (longitude) {
+    ShowPlaceLine(places::PointOnMap(yDegree, *longitude), std::nullopt);
+  }
   CalculateChart();
   Text12->setFocus();
   StopBlink();
@@ -497,7 +500,41 @@ QString frmMain::PlaceName() const {
   return place_ ? QString::fromStdString(places::PlaceText(*place_)) : QString();
 }
 
+std::optional<double> frmMain::Longitude() const {
+  return place_ ? std::optional<double>(place_->longitudeDegrees) : std::nullopt;
+}
+
+std::optional<sky::SkyRequest> frmMain::SkyRequest() const {
+  const chart::BirthDetails details = Details();
+  const std::optional<chart::BirthClock> clock = chart::ClockOfBirth(details);
+  if (!clock) {
+    return std::nullopt;
+  }
+  std::optional<places::ZoneReading> zone;
+  if (place_) {
+    zone = ZoneOfBirth(*place_);
+  }
+  const int utcOffsetMinutes = zone ? zone->utcOffsetMinutes : zoneOffset_ * 60;
+  sky::SkyRequest request;
+  request.latitudeDegrees = latitude_;
+  request.longitudeDegrees = Longitude();
+  if (const std::optional<chart::BirthMoment> moment =
+          chart::MomentOfBirth(details, utcOffsetMinutes)) {
+    const astronomy::CalendarFields t = moment->gmt.Fields();
+    request.time = {t.year, t.month, t.day, t.hour, t.minute, t.second};
+  } else {
+    // No time, or one the reading refuses: the day of birth on the clocks there.
+    request.timeKnown = false;
+    request.time = {clock->year, clock->month, clock->day, 12, 0, 0};
+    request.dayOffsetMinutes = utcOffsetMinutes;
+  }
+  return request;
+}
+
 std::optional<places::ZoneReading> frmMain::ZoneOfBirth(const places::Place& place) const {
+  if (places::IsPointOnMap(place)) {
+    return std::nullopt;  // the zone bar's
+  }
   const std::optional<chart::BirthClock> clock = chart::ClockOfBirth(Details());
   if (!clock) {
     return std::nullopt;
@@ -509,8 +546,11 @@ std::optional<places::ZoneReading> frmMain::ZoneOfBirth(const places::Place& pla
 void frmMain::ShowPlaceLine(const places::Place& place,
                             const std::optional<places::ZoneReading>& zone) {
   place_ = place;
-  QString line = tr("Place of birth: %1").arg(QString::fromStdString(places::PlaceText(place)));
-  if (zone) {
+  const QString where = QString::fromStdString(places::PlaceText(place));
+  QString line = tr("Place of birth: %1").arg(where);
+  if (places::IsPointOnMap(place)) {
+    line = tr("Picked on the map: %1").arg(where);  // its zone is the bar's
+  } else if (zone) {
     line += QStringLiteral(" \u2013 GMT %1")
                 .arg(QString::fromStdString(places::OffsetText(zone->utcOffsetMinutes)));
     if (zoneOffset_ * 60 != zone->utcOffsetMinutes) {
@@ -530,6 +570,12 @@ void frmMain::ShowPlaceLine(const places::Place& place,
   lblPlace->setToolTip(lblPlace->text() == line ? QString() : line);
   lblPlace->setAccessibleName(line);
   lblPlace->show();
+}
+
+void frmMain::ForgetZonedPlace() {
+  if (place_ && !places::IsPointOnMap(*place_)) {
+    ForgetPlace();
+  }
 }
 
 void frmMain::ForgetPlace() {
@@ -612,7 +658,7 @@ void frmMain::ZoneChanged(int value) {
   if (filling_) {
     return;  // the place fills the rest, then calculates once
   }
-  ForgetPlace();
+  ForgetZonedPlace();
   CalculateChart();
   Text12->setFocus();
 }
@@ -624,7 +670,7 @@ void frmMain::LmtChanged(int value) {
   if (filling_) {
     return;
   }
-  ForgetPlace();
+  ForgetZonedPlace();
   CalculateChart();
   Text12->setFocus();
 }

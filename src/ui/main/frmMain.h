@@ -14,6 +14,7 @@
 #include "chart/summary_report.h"
 #include "places/place.h"
 #include "places/zone_offset.h"
+#include "sky/true_sky.h"
 
 class QComboBox;
 class QFrame;
@@ -51,8 +52,10 @@ class frmMain : public QWidget {
   // every result. Returns the message shown, if any.
   std::optional<chart::Message> CalculateChart();
   void Clear();
-  // The latitude picked on the picker's map, in degrees north.
-  void ApplyPickedLatitude(float yDegree);
+  // The latitude picked on the picker's map, in degrees north, and the longitude of the point
+  // when one was pointed at: the place line then names the point ("Picked on the map: 51°N,
+  // 0°W"), which stays through changes of the zone bars, unlike a place's.
+  void ApplyPickedLatitude(float yDegree, std::optional<double> longitude = std::nullopt);
   // A place of birth: its latitude, and the zone offset and local-mean-time correction of
   // the date and clock time typed (noon without a time), summer time included; the scroll
   // bars move to them and the reading is made once. Without a valid date only the
@@ -60,8 +63,16 @@ class frmMain : public QWidget {
   // place line says. The place line shows the place until the date, the time, a scroll bar
   // or the latitude changes.
   void ApplyPlace(const places::Place& place);
-  // The place of the place line, kept exactly; nothing without one.
+  // The place of the place line, kept exactly, or the point picked on the map; nothing
+  // without either.
   const std::optional<places::Place>& PlaceOfBirth() const { return place_; }
+  // The longitude of the place or the point picked; nothing without either.
+  std::optional<double> Longitude() const;
+  // What the true sky is worked out for: universal time is the clock time typed less the
+  // place's exact offset of that date, or without a place the zone bar's hours (never the
+  // correction towards local mean time); without a time, the day of birth in that zone. The
+  // latitude held and the longitude of the place or the point. Nothing without a valid date.
+  std::optional<sky::SkyRequest> SkyRequest() const;
   // The place line's place, as PlaceText gives it; empty without one.
   QString PlaceName() const;
   void PlanetSignsClosed();
@@ -134,6 +145,8 @@ class frmMain : public QWidget {
   // the zone the reading uses when the bar cannot show the exact one.
   void ShowPlaceLine(const places::Place& place, const std::optional<places::ZoneReading>& zone);
   void ForgetPlace();
+  // A zone bar moved by hand: a place's zone no longer holds, a point on the map still does.
+  void ForgetZonedPlace();
   void StopBlink();
   void SetSummaryEnabled(bool enabled);
   void SetPlanetSignsEnabled(bool enabled);

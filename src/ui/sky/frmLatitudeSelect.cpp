@@ -25,6 +25,11 @@ constexpr int kEquatorRow = 93;    // 1395 twips
 constexpr int kSearchHeight = 30;  // the place search above the map
 constexpr std::size_t kMostPlacesOffered = 10;
 constexpr int kListWidth = 250;  // the places found, beside the map
+constexpr int kCrossArm = 8;     // pixels each way from the point
+
+QString LongitudeText(double longitude) {
+  return QString::fromStdString(places::LongitudeText(longitude));
+}
 
 // The map as a slider over the latitudes of its rows.
 class LatitudeMapAccessible : public QAccessibleWidget, public QAccessibleValueInterface {
@@ -59,7 +64,7 @@ LatitudeMap::LatitudeMap(QWidget* parent) : QLabel(parent) {
   setObjectName(QStringLiteral("Picture1"));
   setAccessibleDescription(
       tr("Up and Down move one row of the map, Page Up and Page Down ten rows, Home goes to "
-         "the equator; Enter picks the latitude"));
+         "the equator; Left and Right move one column, ten with Ctrl; Enter picks the point"));
   setFocusPolicy(Qt::StrongFocus);
   setMouseTracking(true);
   setCursor(Qt::CrossCursor);
@@ -82,24 +87,52 @@ void LatitudeMap::ShowBand(int from, int to) {
 
 void LatitudeMap::ShowLatitude(float latitude) {
   latitude_ = latitude;
-  setAccessibleName(
-      tr("Latitude of birth: %1").arg(QString::fromStdString(chart::LatitudeText(latitude))));
+  Describe();
   QAccessibleValueChangeEvent event(this, latitude);
   QAccessible::updateAccessibility(&event);
+}
+
+void LatitudeMap::Describe() {
+  QString name =
+      tr("Latitude of birth: %1").arg(QString::fromStdString(chart::LatitudeText(latitude_)));
+  if (longitude_) {
+    name += tr(", longitude %1").arg(LongitudeText(*longitude_));
+  }
+  setAccessibleName(name);
 }
 
 void LatitudeMap::StartKeysAt(double yTwips) {
   keyRow_ = std::clamp(qRound(yTwips / kTwipsPerPixel), 0, height() - 1);
 }
 
+void LatitudeMap::StartAtLongitude(std::optional<double> longitude) {
+  longitude_ = longitude;
+  Describe();
+  update();
+}
+
+void LatitudeMap::PointAtColumn(double xPixels) {
+  longitude_ = chart::LongitudeFromMapX(text::TwipsOfPixels(xPixels));
+}
+
 void LatitudeMap::mouseMoveEvent(QMouseEvent* event) {
   StartKeysAt(event->position().y() * kTwipsPerPixel);
+  PointAtColumn(event->position().x());
   emit moved(event->position().y() * kTwipsPerPixel);
 }
 
 void LatitudeMap::keyPressEvent(QKeyEvent* event) {
   int row = keyRow_;
   switch (event->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right: {
+      // From the column of the longitude held, or of the Greenwich meridian.
+      const int columns = (event->modifiers() & Qt::ControlModifier) ? 10 : 1;
+      const double column = text::PixelsOfTwips(chart::MapXOfLongitude(longitude_.value_or(0.0)));
+      PointAtColumn(std::clamp(column + (event->key() == Qt::Key_Left ? -columns : columns), 0.0,
+                               width() - 1.0));
+      break;
+    }
     case Qt::Key_Up:
       row -= 1;
       break;
@@ -141,6 +174,7 @@ void LatitudeMap::mousePressEvent(QMouseEvent* event) {
   emit pressed(event->position().y() * kTwipsPerPixel);
 }
 void LatitudeMap::mouseReleaseEvent(QMouseEvent* event) {
+  PointAtColumn(event->position().x());
   emit released(event->position().y() * kTwipsPerPixel);
 }
 
@@ -151,7 +185,17 @@ void LatitudeMap::paintEvent(QPaintEvent* event) {
   painter.setCompositionMode(QPainter::RasterOp_NotSourceXorDestination);
   if (guide_) {
     painter.setPen(Qt::black);
-    painter.drawLine(0, *guide_, width(), *guide_);
+    if (longitude_) {
+      // The arms leave the point itself out of the upright one: inverted twice, it would
+      // not show.
+      const int x = qRound(text::PixelsOfTwips(chart::MapXOfLongitude(*longitude_)));
+      const int y = *guide_;
+      painter.drawLine(x - kCrossArm, y, x + kCrossArm, y);
+      painter.drawLine(x, y - kCrossArm, x, y - 1);
+      painter.drawLine(x, y + 1, x, y + kCrossArm);
+    } else {
+      painter.drawLine(0, *guide_, width(), *guide_);
+    }
   }
   if (band_) {
     painter.fillRect(QRect(0, band_->first, width(), band_->second - band_->first + 1),
@@ -164,8 +208,9 @@ void LatitudeMap::paintEvent(QPaintEvent* event) {
   }
 }
 
-frmLatitudeSelect::frmLatitudeSelect(float& yDegree, QWidget* owner, PlaceCatalogue* catalogue)
-    : QDialog(owner), yDegree_(yDegree), catalogue_(catalogue) {
+frmLatitudeSelect::frmLatitudeSelect(float& yDegree, std::optional<double>& xDegree, QWidget* owner,
+                                     PlaceCatalogue* catalogue)
+    : QDialog(owner), yDegree_(yDegree), xDegree_(xDegree), catalogue_(catalogue) {
   setObjectName(QStringLiteral("frmLatitudeSelect"));
   setWindowTitle(QStringLiteral("Latitide of brith - Please Select"));
   SetHelpPage(this, QStringLiteral("latitude.html"));
@@ -183,6 +228,13 @@ frmLatitudeSelect::frmLatitudeSelect(float& yDegree, QWidget* owner, PlaceCatalo
   Label1->setFont(Tahoma(9.75, kBold));
   SetTextColour(Label1, colours::kLightYellow);
   Label1->setGeometry(0, top + Picture1->height() + 2, Picture1->width(), 20);
+  lblLongitude = new QLabel(this);
+  lblLongitude->setObjectName(QStringLiteral("lblLongitude"));
+  lblLongitude->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  lblLongitude->setFont(Tahoma(8.25, kBold));
+  SetTextColour(lblLongitude, colours::kLightYellow);
+  lblLongitude->setGeometry(Picture1->width() / 2 + 40, Label1->y(), Picture1->width() / 2 - 44,
+                            Label1->height());
   setFixedSize(Picture1->width(), top + Picture1->height() + 24);
   if (catalogue_) {
     BuildPlaceSearch();
@@ -201,6 +253,7 @@ frmLatitudeSelect::frmLatitudeSelect(float& yDegree, QWidget* owner, PlaceCatalo
     if (y != pressY_) {
       yDegree_ = chart::LatitudeFromMapY(y);
     }
+    xDegree_ = Picture1->Longitude();
     picked_ = true;
     accept();  // hides the picker and hands the latitude to the main window
   });
@@ -213,8 +266,9 @@ frmLatitudeSelect::frmLatitudeSelect(float& yDegree, QWidget* owner, PlaceCatalo
   // The guide starts at the latitude held, for the eye, the keys and a screen reader.
   const double heldY = chart::MapYOfLatitude(yDegree_);
   Picture1->StartKeysAt(heldY);
+  Picture1->StartAtLongitude(xDegree_);
   Picture1->ShowGuide(qRound(heldY / kTwipsPerPixel));
-  Picture1->ShowLatitude(yDegree_);
+  ShowLatitude(yDegree_);
   Picture1->setFocus();
   CentreOn(this, owner);
 }
@@ -231,7 +285,9 @@ void frmLatitudeSelect::Point(double yTwips) {
 
 void frmLatitudeSelect::ShowLatitude(float latitude) {
   yDegree_ = latitude;
+  xDegree_ = Picture1->Longitude();
   Label1->setText(QString::fromStdString(chart::LatitudeText(yDegree_)));
+  lblLongitude->setText(xDegree_ ? tr("longitude %1").arg(LongitudeText(*xDegree_)) : QString());
   Picture1->ShowLatitude(yDegree_);
 }
 
@@ -377,9 +433,11 @@ void frmLatitudeSelect::Mark(int row) {
   }
   // The guide on the place's row; the label gives the place's own latitude, as the main
   // window will show it. Only choosing the place takes it.
-  const auto latitude = static_cast<float>(found_[static_cast<std::size_t>(row)].latitudeDegrees);
+  const places::Place& place = found_[static_cast<std::size_t>(row)];
+  const auto latitude = static_cast<float>(place.latitudeDegrees);
   const double y = chart::MapYOfLatitude(latitude);
   Picture1->StartKeysAt(y);
+  Picture1->StartAtLongitude(place.longitudeDegrees);
   Point(y);
   ShowLatitude(latitude);
 }
@@ -387,6 +445,7 @@ void frmLatitudeSelect::Mark(int row) {
 void frmLatitudeSelect::Choose(const places::Place& place) {
   chosen_ = place;
   yDegree_ = static_cast<float>(place.latitudeDegrees);
+  xDegree_ = place.longitudeDegrees;
   held_ = false;
   accept();
 }
@@ -406,17 +465,18 @@ void frmLatitudeSelect::keyPressEvent(QKeyEvent* event) {
   QDialog::keyPressEvent(event);
 }
 
-void LatitudePicker::Open(QWidget* owner, double latitude, std::function<void(float)> done,
-                          std::function<void(const places::Place&)> placeChosen) {
+void LatitudePicker::Open(QWidget* owner, double latitude, std::optional<double> longitude,
+                          Picked done, std::function<void(const places::Place&)> placeChosen) {
   yDegree_ = static_cast<float>(latitude);
-  window_ = new frmLatitudeSelect(yDegree_, owner, placeChosen ? places_ : nullptr);
+  xDegree_ = longitude;
+  window_ = new frmLatitudeSelect(yDegree_, xDegree_, owner, placeChosen ? places_ : nullptr);
   window_->setAttribute(Qt::WA_DeleteOnClose);  // closed by a pick or the close box
   QObject::connect(window_, &QDialog::finished, window_,
                    [this, done = std::move(done), placeChosen = std::move(placeChosen)] {
                      if (window_->ChosenPlace() && placeChosen) {
                        placeChosen(*window_->ChosenPlace());
                      } else if (window_->LatitudePicked()) {
-                       done(yDegree_);
+                       done(yDegree_, xDegree_);
                      }
                    });
   window_->open();

@@ -15,10 +15,12 @@ class QListWidget;
 
 namespace velmorix::ui {
 
-// The map with the guide line (pointer moving) or the band (button held) drawn inverted
-// over it; repainting from the map restores it exactly. The keys move the guide too: Up and
-// Down one row of the map, Page Up and Page Down ten, Home to the equator; Enter or Space
-// picks. A screen reader hears it as a slider whose value is the latitude.
+// The map with the guide drawn inverted over it: a cross on the point under the pointer, or a
+// line across the map at a latitude alone; while the button is held, the band from where it
+// was pressed. Repainting from the map restores it exactly. The keys move the guide too: Up
+// and Down one row of the map, Page Up and Page Down ten, Home to the equator, Left and Right
+// one column (ten with Ctrl); Enter or Space picks. A screen reader hears it as a slider whose
+// value is the latitude.
 class LatitudeMap : public QLabel {
   Q_OBJECT
  public:
@@ -28,8 +30,12 @@ class LatitudeMap : public QLabel {
   // The latitude under the guide, or held before the guide was moved.
   void ShowLatitude(float latitude);
   float Latitude() const { return latitude_; }
-  // The height, in twips, that the keys move the guide from.
+  // The longitude of the point, east positive: the one held until the pointer or the keys
+  // move across the map, then the middle of the column pointed at; nothing before either.
+  const std::optional<double>& Longitude() const { return longitude_; }
+  // The height, in twips, that the keys move the guide from, and the longitude they start at.
   void StartKeysAt(double yTwips);
+  void StartAtLongitude(std::optional<double> longitude);
 
  signals:
   void moved(double yTwips);
@@ -47,10 +53,14 @@ class LatitudeMap : public QLabel {
   void paintEvent(QPaintEvent* event) override;
 
  private:
+  void PointAtColumn(double xPixels);
+  void Describe();
+
   std::optional<int> guide_;
   std::optional<std::pair<int, int>> band_;
   int keyRow_ = 0;
   float latitude_ = 0.0F;
+  std::optional<double> longitude_;
 };
 
 class PlaceCatalogue;
@@ -62,9 +72,11 @@ class PlaceCatalogue;
 class frmLatitudeSelect : public QDialog {
   Q_OBJECT
  public:
-  // yDegree is the picker's value: it opens at the latitude the main window holds and then
-  // follows the pointer. Without places the search box is not shown.
-  frmLatitudeSelect(float& yDegree, QWidget* owner, PlaceCatalogue* catalogue = nullptr);
+  // yDegree and xDegree are the picker's values: it opens at the latitude and longitude the
+  // main window holds (a line across the map without a longitude) and then follows the
+  // pointer. Without places the search box is not shown.
+  frmLatitudeSelect(float& yDegree, std::optional<double>& xDegree, QWidget* owner,
+                    PlaceCatalogue* catalogue = nullptr);
   // The place chosen, when the picker closed by choosing one.
   const std::optional<places::Place>& ChosenPlace() const { return chosen_; }
   // A latitude was picked on the map (a click, or the pointer or the keys moved the guide
@@ -73,6 +85,7 @@ class frmLatitudeSelect : public QDialog {
   bool LatitudePicked() const { return picked_; }
   LatitudeMap* Picture1;
   QLabel* Label1;
+  QLabel* lblLongitude;              // the longitude of the point, beside the latitude
   QLineEdit* txtPlace = nullptr;     // the place search
   QListWidget* lstPlaces = nullptr;  // the places found
   QLabel* lblPlaces = nullptr;       // what the search found, or why not
@@ -100,6 +113,7 @@ class frmLatitudeSelect : public QDialog {
   QString NoPlaceLine(const QString& name) const;
 
   float& yDegree_;
+  std::optional<double>& xDegree_;
   bool held_ = false;
   bool picked_ = false;
   int pendingKey_ = 0;  // Enter or Down typed while the places were read
@@ -110,22 +124,27 @@ class frmLatitudeSelect : public QDialog {
   std::optional<places::Place> chosen_;
 };
 
-// Opens the picker at the latitude the main window holds.
+// Opens the picker at the point the main window holds.
 class LatitudePicker {
  public:
+  // A latitude picked on the map, with the longitude of the point when one was pointed at.
+  using Picked = std::function<void(float latitude, std::optional<double> longitude)>;
+
   explicit LatitudePicker(PlaceCatalogue* places = nullptr) : places_(places) {}
-  // When the picker closes with a latitude picked on the map, done gets it; when it closes
-  // by choosing a place, placeChosen (if given) gets the place instead, whose latitude the
-  // picker then holds. Closed without either, neither is called.
-  void Open(QWidget* owner, double latitude, std::function<void(float)> done,
+  // When the picker closes with a point picked on the map, done gets it; when it closes by
+  // choosing a place, placeChosen (if given) gets the place instead, whose latitude and
+  // longitude the picker then holds. Closed without either, neither is called.
+  void Open(QWidget* owner, double latitude, std::optional<double> longitude, Picked done,
             std::function<void(const places::Place&)> placeChosen = {});
   float yDegree() const { return yDegree_; }
+  const std::optional<double>& xDegree() const { return xDegree_; }
   // The picker while it is open.
   frmLatitudeSelect* Window() const { return window_; }
 
  private:
   PlaceCatalogue* places_;
   float yDegree_ = 0.0F;
+  std::optional<double> xDegree_;
   QPointer<frmLatitudeSelect> window_;
 };
 
