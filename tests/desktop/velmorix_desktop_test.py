@@ -543,9 +543,10 @@ class DesktopTest(unittest.TestCase):
             self.keys("space")
             picker = wait_for(lambda: p.window("Latitude of birth"))
             self.assertIsNotNone(picker, close)
-            # It opens at the latitude the main window holds.
+            # It opens at the place the main window holds.
             slider = wait_for(lambda: focused(picker))
-            self.assertEqual(slider.name, "Latitude of birth: 52 \u00b0", close)
+            self.assertEqual(slider.name, "Latitude of birth: 52 \u00b0, longitude 10\u00b0E",
+                             close)
             self.assertIsNotNone(p.control(pyatspi.ROLE_LABEL, "52 \u00b0", picker))
             if close == "the close box":
                 self.close_box(picker, title)
