@@ -24,9 +24,11 @@ MAY_INCLUDE = {
     "places": set(),
     # The true sky stands beside the engine on the system's Swiss Ephemeris alone.
     "sky": set(),
-    "cli": ENGINE | {"places", "sky", "richtext/summary_file", "velmorix/version"},
+    # The wheel of a birth chart: the true sky's or the model's, drawn.
+    "wheel": ENGINE | {"sky", "richtext/summary_file"},
+    "cli": ENGINE | {"places", "sky", "wheel", "richtext/summary_file", "velmorix/version"},
     "ui/platform": ENGINE,
-    "ui": ENGINE | {"richtext", "places", "sky", "ui/platform", "velmorix/version"},
+    "ui": ENGINE | {"richtext", "places", "sky", "wheel", "ui/platform", "velmorix/version"},
     "app": ENGINE | {"richtext", "places", "ui", "velmorix/version"},
 }
 # Parts built without Qt.

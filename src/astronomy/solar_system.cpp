@@ -198,15 +198,25 @@ double BodySignPosition(const SolarSystemModel& model, PlanePoint earth, PlanePo
   return CrossingSignPosition(model, body, FarPoint(earth, body));
 }
 
-std::array<int, 9> BodySignsAt(const SolarSystemModel& model, const DateTime& universalTime) {
+std::array<double, 9> BodySignPositionsAt(const SolarSystemModel& model,
+                                          const DateTime& universalTime) {
   const double tDays = ModelTime(universalTime);
   const PlanePoint earth = BodyPosition(model.BodyTable[kEarth], tDays);
-  std::array<int, 9> signs{};
+  std::array<double, 9> positions{};
   for (int k = 1; k <= kPlanetCount; ++k) {
-    signs[k - 1] =
-        SignOfPosition(BodySignPosition(model, earth, BodyPosition(model.BodyTable[k], tDays)));
+    positions[static_cast<std::size_t>(k - 1)] =
+        BodySignPosition(model, earth, BodyPosition(model.BodyTable[k], tDays));
   }
-  signs[8] = SignOfPosition(BodySignPosition(model, earth, MoonPosition(model, earth, tDays)));
+  positions[8] = BodySignPosition(model, earth, MoonPosition(model, earth, tDays));
+  return positions;
+}
+
+std::array<int, 9> BodySignsAt(const SolarSystemModel& model, const DateTime& universalTime) {
+  const std::array<double, 9> positions = BodySignPositionsAt(model, universalTime);
+  std::array<int, 9> signs{};
+  for (std::size_t k = 0; k < positions.size(); ++k) {
+    signs[k] = SignOfPosition(positions[k]);
+  }
   return signs;
 }
 

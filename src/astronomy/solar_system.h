@@ -75,7 +75,11 @@ PlanePoint FarPoint(PlanePoint earth, PlanePoint body);
 // The sign position where the segment from the body to its far point crosses the polygon.
 double CrossingSignPosition(const SolarSystemModel& model, PlanePoint body, PlanePoint far);
 
-// Signs of Mercury .. Pluto and the Moon (1..12), in that order.
+// Sign positions (1.0 .. 13.0, see BodySignPosition) of Mercury .. Pluto and the Moon, in
+// that order.
+std::array<double, 9> BodySignPositionsAt(const SolarSystemModel& model,
+                                          const DateTime& universalTime);
+// Their signs (1..12).
 std::array<int, 9> BodySignsAt(const SolarSystemModel& model, const DateTime& universalTime);
 
 // The Moon's north node, going backward one turn in 6792 days; degrees.

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "cli/batch.h"
+#include "cli/chart_option.h"
 #include "cli/document_folder.h"
 #include "cli/options.h"
 #include "cli/reading.h"
@@ -171,7 +172,15 @@ int Run(int argc, char** argv, std::ostream& out) {
                        : cli::ReadingText(options.details, reading));
   const bool printed = static_cast<bool>(out);
   const bool summaryWritten = !options.summary || WriteSummaryFile(options, reading, argv[0]);
-  return printed && summaryWritten ? 0 : 1;
+  bool chartWritten = true;
+  if (options.chart) {
+    if (const std::string error = cli::WriteChart(*options.chart, options, reading);
+        !error.empty()) {
+      std::cerr << kProgram << error << "\n";
+      chartWritten = false;
+    }
+  }
+  return printed && summaryWritten && chartWritten ? 0 : 1;
 }
 
 }  // namespace

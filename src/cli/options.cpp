@@ -264,6 +264,9 @@ std::variant<Options, OptionError> ParseOptions(const std::vector<std::string_vi
   Options options;
   std::string firstPersonOption;  // none may come with --batch
   bool batchFormatGiven = false;
+  ChartRequest chart;
+  bool chartGiven = false;
+  std::string_view chartDetailGiven;  // --chart-size or --chart-sky
   for (std::size_t i = 0; i < args.size(); ++i) {
     std::string_view name = args[i];
     std::optional<std::string_view> value;
@@ -288,8 +291,9 @@ std::variant<Options, OptionError> ParseOptions(const std::vector<std::string_vi
     }
 
     const bool person = name.starts_with("--") && name != "--sky" && IsPersonInput(name.substr(2));
-    const bool known =
-        person || name == "--summary" || name == "--batch" || name == "--batch-format";
+    const bool known = person || name == "--summary" || name == "--batch" ||
+                       name == "--batch-format" || name == "--chart" || name == "--chart-size" ||
+                       name == "--chart-sky";
     if (!known) {
       return OptionError{name.starts_with("-") ? "unknown option " + Quoted(name)
                                                : "unexpected argument " + Quoted(name)};
@@ -309,6 +313,32 @@ std::variant<Options, OptionError> ParseOptions(const std::vector<std::string_vi
             Quoted(*value)};
       }
       options.summary = SummaryRequest{std::string(*value), *format};
+    } else if (name == "--chart") {
+      const auto format = wheel::PictureFormatOf(*value);
+      if (!format) {
+        return OptionError{"--chart expects a file name ending in .svg or .png, got " +
+                           Quoted(*value)};
+      }
+      chart.path = std::string(*value);
+      chart.format = *format;
+      chartGiven = true;
+    } else if (name == "--chart-size") {
+      const auto size = ParseDecimal(*value);
+      if (!size || *size != std::floor(*size) || *size < wheel::kSmallestPictureSize ||
+          *size > wheel::kLargestPictureSize) {
+        return OptionError{"--chart-size expects a whole number of pixels from " +
+                           std::to_string(wheel::kSmallestPictureSize) + " to " +
+                           std::to_string(wheel::kLargestPictureSize) + ", got " + Quoted(*value)};
+      }
+      chart.size = static_cast<int>(*size);
+      chartDetailGiven = name;
+    } else if (name == "--chart-sky") {
+      const auto sky = wheel::WheelSkyOfName(*value);
+      if (!sky) {
+        return OptionError{"--chart-sky expects true or model, got " + Quoted(*value)};
+      }
+      chart.sky = *sky;
+      chartDetailGiven = name;
     } else if (name == "--batch") {
       if (value->empty()) {
         return OptionError{"--batch expects a file name, or - for standard input"};
@@ -335,6 +365,14 @@ std::variant<Options, OptionError> ParseOptions(const std::vector<std::string_vi
   }
   if (options.batch && options.summary) {
     return OptionError{"--batch cannot be combined with --summary"};
+  }
+  if (chartGiven) {
+    options.chart = chart;
+  } else if (!chartDetailGiven.empty()) {
+    return OptionError{std::string(chartDetailGiven) + " needs --chart"};
+  }
+  if (options.batch && options.chart) {
+    return OptionError{"--batch cannot be combined with --chart"};
   }
   if (!options.batch && batchFormatGiven) {
     return OptionError{"--batch-format needs --batch"};
@@ -381,6 +419,12 @@ or for many at once.
                     it, to FILE; its extension gives the format: .rtf, .txt, .pdf,
                     .odt or .html. It needs a name and a valid date of birth.
                     Example: --summary ~/ann.pdf
+  --chart FILE      also draw the wheel of the birth chart to FILE: .svg (vector)
+                    or .png; the true sky's wheel has houses when the time and
+                    the longitude are known. It needs a valid date of birth.
+                    Example: --chart ~/ann.svg --place London
+  --chart-size PX   the picture's side in pixels, 100..10000 (default 2000)
+  --chart-sky SKY   true (default): the true sky; model: the Velmorix model
   --batch FILE      read many people from FILE (- for standard input), one per
                     line, and print one JSON object per person, as --json prints
                     it with "line": N first (N: the line where the person's
@@ -400,8 +444,8 @@ or for many at once.
   --version         print the version and exit
 
 Exit status: 0 when the reading was worked out (with or without messages) and
-the summary, if asked for, was written; 1 when the summary could not be made
-or written, or, with --batch, when some line could not be read or the file
+the summary and the chart, if asked for, were written; 1 when the summary or
+the chart could not be made or written, or, with --batch, when some line could not be read or the file
 could not be opened, and when standard output could not be written; 2 for a
 malformed or out-of-range option, or for a place that is not found (the message
 then offers up to five near names) or is longer than 200 characters.

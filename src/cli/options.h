@@ -11,6 +11,8 @@
 #include "chart/records.h"
 #include "richtext/summary_file.h"
 #include "sky/true_sky.h"
+#include "wheel/wheel.h"
+#include "wheel/wheel_file.h"
 
 namespace velmorix::cli {
 
@@ -18,6 +20,14 @@ namespace velmorix::cli {
 struct SummaryRequest {
   std::string path;
   richtext::SummaryFormat format = richtext::SummaryFormat::Rtf;  // from the extension
+};
+
+// The wheel of the birth chart asked for with --chart.
+struct ChartRequest {
+  std::string path;
+  wheel::PictureFormat format = wheel::PictureFormat::Svg;  // from the extension
+  int size = wheel::kDefaultPictureSize;                    // pixels, square
+  wheel::WheelSky sky = wheel::WheelSky::True;
 };
 
 enum class BatchFormat { JsonLines, Csv };
@@ -39,6 +49,7 @@ struct Options {
   bool help = false;
   bool version = false;
   std::optional<SummaryRequest> summary;
+  std::optional<ChartRequest> chart;
   // --batch: the file of people, "-" for standard input.
   std::optional<std::string> batch;
   BatchFormat batchFormat = BatchFormat::JsonLines;

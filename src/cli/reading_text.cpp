@@ -229,7 +229,7 @@ void WriteSky(Writer& w, const SkyReading& reading) {
   w.Line("Moment:",
          std::string(time) + " (" + std::string(sky::EphemerisName(chart.ephemeris)) + ")");
   for (const sky::BodyPosition& body : chart.bodies) {
-    std::string value = SignPositionText(body.longitude);
+    std::string value = sky::SignPositionText(body.longitude);
     if (body.retrograde) {
       value += " R";
     }
@@ -239,8 +239,8 @@ void WriteSky(Writer& w, const SkyReading& reading) {
     w.Line(std::string(sky::BodyName(body.body)) + ":", value);
   }
   if (chart.ascendant && chart.midheaven) {
-    w.Line("Ascendant:", SignPositionText(*chart.ascendant));
-    w.Line("Midheaven:", SignPositionText(*chart.midheaven));
+    w.Line("Ascendant:", sky::SignPositionText(*chart.ascendant));
+    w.Line("Midheaven:", sky::SignPositionText(*chart.midheaven));
   }
   if (chart.houses) {
     w.Line("Houses:", std::string(sky::HouseSystemTitle(chart.houseSystem)));

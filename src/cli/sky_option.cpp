@@ -1,9 +1,5 @@
 #include "cli/sky_option.h"
 
-#include <algorithm>
-#include <cmath>
-#include <cstdio>
-
 #include "astronomy/date_time.h"
 #include "cli/reading.h"
 
@@ -42,17 +38,6 @@ SkyReading TrueSkyOf(const Options& options, const chart::ChartResult& r, const 
     reading.result = sky::TrueSky(*reading.request);
   }
   return reading;
-}
-
-std::string SignPositionText(double longitude) {
-  const int sign = sky::SignOf(longitude);
-  const double turned = std::fmod(std::fmod(longitude, 360.0) + 360.0, 360.0);
-  // Whole minutes, rounded down, so that 29°59.9' stays in its sign.
-  const int minutes =
-      std::clamp(static_cast<int>((turned - 30.0 * (sign - 1)) * 60.0), 0, 30 * 60 - 1);
-  char text[32];
-  std::snprintf(text, sizeof text, " %d\u00B0%02d'", minutes / 60, minutes % 60);
-  return std::string(sky::SignName(sign)) + text;
 }
 
 }  // namespace velmorix::cli

@@ -29,7 +29,4 @@ std::optional<sky::SkyRequest> SkyRequestOf(const Options& options, const chart:
 // The true sky of a reading.
 SkyReading TrueSkyOf(const Options& options, const chart::ChartResult& r, const BirthPlace* place);
 
-// "Capricorn 10°22'": the sign and the whole degrees and minutes into it.
-std::string SignPositionText(double longitude);
-
 }  // namespace velmorix::cli

@@ -328,18 +328,26 @@ std::string RtfDocument(std::string_view reportRtf) {
   return document;
 }
 
-std::optional<std::string> WriteSummaryFile(std::string_view reportRtf, const std::string& path,
-                                            SummaryFormat format, UnreadPipe unreadPipe) {
-  // Laying text out needs a GUI application.
+std::optional<std::string> WriteMadeFile(const std::string& path,
+                                         const std::function<std::optional<QByteArray>()>& make,
+                                         std::string_view unmade, UnreadPipe unreadPipe) {
+  // Laying text out and drawing need a GUI application.
   std::optional<WritingApplication> application;
   if (!QCoreApplication::instance()) {
     application.emplace();
   }
-  const std::optional<QByteArray> bytes = Content(reportRtf, format);
+  const std::optional<QByteArray> bytes = make();
   if (!bytes) {
-    return "The report could not be made into this type of file";
+    return std::string(unmade);
   }
   return WriteBytes(path, *bytes, unreadPipe);
+}
+
+std::optional<std::string> WriteSummaryFile(std::string_view reportRtf, const std::string& path,
+                                            SummaryFormat format, UnreadPipe unreadPipe) {
+  return WriteMadeFile(
+      path, [&] { return Content(reportRtf, format); },
+      "The report could not be made into this type of file", unreadPipe);
 }
 
 }  // namespace velmorix::richtext

@@ -3,7 +3,9 @@
 // window shows it.
 #pragma once
 
+#include <QByteArray>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -61,5 +63,12 @@ enum class UnreadPipe {
 // system's words ("No space left on device").
 std::optional<std::string> WriteSummaryFile(std::string_view reportRtf, const std::string& path,
                                             SummaryFormat format, UnreadPipe unreadPipe);
+
+// Makes a file's bytes and writes them as WriteSummaryFile writes the report: `make` runs
+// with a GUI application (an offscreen one when the program has none) and gives the bytes,
+// or nothing when they could not be made (`unmade` is then the reason).
+std::optional<std::string> WriteMadeFile(const std::string& path,
+                                         const std::function<std::optional<QByteArray>()>& make,
+                                         std::string_view unmade, UnreadPipe unreadPipe);
 
 }  // namespace velmorix::richtext

@@ -2,6 +2,7 @@
 
 #include <swephexp.h>
 
+#include <algorithm>
 #include <atomic>
 #include <charconv>
 #include <cmath>
@@ -329,6 +330,19 @@ int SignOf(double longitude) {
 std::string_view SignName(int sign) {
   return sign >= 1 && sign <= 12 ? kSignNames[static_cast<std::size_t>(sign - 1)]
                                  : std::string_view();
+}
+
+int MinutesIntoSign(double longitude) {
+  const double turned = std::fmod(std::fmod(longitude, 360.0) + 360.0, 360.0);
+  const int minutes = static_cast<int>((turned - 30.0 * (SignOf(longitude) - 1)) * 60.0);
+  return std::clamp(minutes, 0, 30 * 60 - 1);
+}
+
+std::string SignPositionText(double longitude) {
+  const int minutes = MinutesIntoSign(longitude);
+  char text[32];
+  std::snprintf(text, sizeof text, " %d\u00B0%02d'", minutes / 60, minutes % 60);
+  return std::string(SignName(SignOf(longitude))) + text;
 }
 
 std::optional<HouseSystem> HouseSystemOfName(std::string_view name) {

@@ -38,6 +38,11 @@ std::string_view BodyName(Body body);
 int SignOf(double longitude);
 // "Aries", ..., "Pisces" for 1..12; nothing for another number.
 std::string_view SignName(int sign);
+// The whole minutes of a longitude into its sign, 0 .. 30 * 60 - 1: rounded down, so that
+// 29°59.9' stays in its sign.
+int MinutesIntoSign(double longitude);
+// "Capricorn 10°22'": the sign and the whole degrees and minutes into it.
+std::string SignPositionText(double longitude);
 
 enum class HouseSystem { Placidus, Koch, Equal, WholeSign };
 // "placidus", "koch", "equal", "whole-sign"; nothing for another name.

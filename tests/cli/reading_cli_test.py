@@ -843,5 +843,103 @@ class TrueSky(unittest.TestCase):
         self.assertEqual(rows[1], {"line": 3, "error": "sky expects true or false, got \"maybe\""})
         self.assertEqual(csv.returncode, 1)
 
+
+class Chart(unittest.TestCase):
+    """The wheel of the birth chart drawn to a file with --chart."""
+
+    LONDON = TrueSky.LONDON + ["--time", "12:00"]
+
+    def setUp(self):
+        self.folder = tempfile.mkdtemp()
+        self.addCleanup(shutil.rmtree, self.folder)
+
+    def marks(self, path):
+        """Each body's longitude on the wheel, read from its mark, with the left point at 9
+        o'clock given by the ascendant's line (0 degrees Aries without one)."""
+        import math
+        import xml.etree.ElementTree as ET
+        ns = "{http://www.w3.org/2000/svg}"
+        root = ET.parse(path).getroot()
+        groups = {g.get("id"): g for g in root.iter(ns + "g") if g.get("id")}
+        marks = {}
+        for gid, group in groups.items():
+            if gid.startswith("body-"):
+                line = group.find(ns + "line")
+                x, y = float(line.get("x1")), float(line.get("y1"))
+                marks[gid[5:].replace("-", " ")] = math.degrees(math.atan2(500 - y, x - 500))
+        return marks, groups
+
+    def test_the_wheel_of_the_true_sky_as_svg_and_png(self):
+        import math
+        svg = os.path.join(self.folder, "wheel.svg")
+        whole = reading("--chart", svg, "--sky", *self.LONDON)
+        sky = whole["Sky"]
+        marks, groups = self.marks(svg)
+        left = sky["Ascendant"]
+        for body in sky["Bodies"]:
+            if body["Body"] == "Mean Node":
+                self.assertNotIn("Mean Node", marks)
+                continue
+            shown = (marks[body["Body"]] - 180 + left) % 360
+            apart = (shown - body["Longitude"] + 180) % 360 - 180
+            self.assertLess(abs(apart), 0.5, body["Body"])
+        self.assertIn("ascendant", groups)
+        self.assertAlmostEqual((marks["Sun"] - 180 + left) % 360, 280.37, delta=0.1)
+        with open(svg, encoding="utf-8") as f:
+            self.assertIn('width="2000" height="2000"', f.read())
+        # PNG at the size asked for; without --sky the JSON has no sky but the wheel has.
+        png = os.path.join(self.folder, "wheel.png")
+        self.assertIsNone(reading("--chart", png, "--chart-size", "300", *self.LONDON)["Sky"])
+        with open(png, "rb") as f:
+            head = f.read(24)
+        self.assertEqual(head[:8], b"\x89PNG\r\n\x1a\n")
+        self.assertEqual((int.from_bytes(head[16:20], "big"), int.from_bytes(head[20:24], "big")),
+                         (300, 300))
+
+    def test_the_models_wheel_and_what_a_wheel_needs(self):
+        model = os.path.join(self.folder, "model.svg")
+        run("--chart", model, "--chart-sky", "model", *self.LONDON)
+        with open(model, encoding="utf-8") as f:
+            text = f.read()
+        self.assertIn(">Velmorix model<", text)
+        self.assertIn(">The model has no houses or aspects<", text)
+        no_place = os.path.join(self.folder, "no-place.svg")
+        run("--chart", no_place, "--day", "1", "--month", "1", "--year", "2000", "--time", "12:00")
+        with open(no_place, encoding="utf-8") as f:
+            self.assertIn(">No houses: needs the place of birth<", f.read())
+        no_time = os.path.join(self.folder, "no-time.svg")
+        run("--chart", no_time, *TrueSky.LONDON)
+        with open(no_time, encoding="utf-8") as f:
+            self.assertIn(">No houses: needs the time of birth<", f.read())
+
+    def test_errors(self):
+        for args, message in [
+                (["--chart", "wheel.pdf"],
+                 "--chart expects a file name ending in .svg or .png, got \"wheel.pdf\""),
+                (["--chart", "w.svg", "--chart-size", "99"],
+                 "--chart-size expects a whole number of pixels from 100 to 10000, got \"99\""),
+                (["--chart", "w.svg", "--chart-size", "2000.5"],
+                 "--chart-size expects a whole number of pixels from 100 to 10000, got \"2000.5\""),
+                (["--chart", "w.svg", "--chart-sky", "real"],
+                 "--chart-sky expects true or model, got \"real\""),
+                (["--chart-size", "500"], "--chart-size needs --chart"),
+                (["--batch", "-", "--chart", "w.svg"], "--batch cannot be combined with --chart")]:
+            with self.subTest(args=args):
+                done = run(*args)
+                self.assertEqual(done.returncode, 2)
+                self.assertEqual(done.stderr, "velmorix-reading: %s (see --help)\n" % message)
+        # No valid date, or a folder that is not there: status 1, and no file.
+        bad = os.path.join(self.folder, "bad.svg")
+        done = run("--chart", bad, "--day", "31", "--month", "2", "--year", "2000")
+        self.assertEqual((done.returncode, done.stderr),
+                         (1, "velmorix-reading: no chart written: the chart needs a valid date "
+                             "of birth\n"))
+        nowhere = os.path.join(self.folder, "none", "w.png")
+        done = run("--chart", nowhere, *self.LONDON)
+        self.assertEqual(done.returncode, 1)
+        self.assertIn('The file "%s" could not be written: ' % nowhere, done.stderr)
+        self.assertEqual(os.listdir(self.folder), [])
+
+
 if __name__ == "__main__":
     unittest.main(verbosity=1)

@@ -41,6 +41,7 @@ std::vector<Picture> SvgPictures() {
   }
   pictures.push_back({Numbered("body", 9), 9, 9});
   pictures.push_back({Numbered("body", 10), 27, 27});
+  pictures.push_back({"glyph-node.svg", 24, 24});  // the birth chart's lunar nodes
   pictures.push_back({"icon.svg", 256, 256});
   pictures.push_back({"splash.svg", 480, 300});
   pictures.push_back({"about.svg", 128, 128});
