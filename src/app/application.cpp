@@ -12,6 +12,7 @@ Application::Application(Seams seams, const QString& documentFolder)
     : seams_(seams),
       viewer_(seams.messages, documentFolder),
       summary_(seams.messages, seams.printing, seams.files, documentFolder),
+      chart_(seams.messages, seams.printing, seams.files),
       picker_(&places_),
       names_(seams.store),
       help_(documentFolder + QStringLiteral("/help")),
@@ -52,6 +53,9 @@ void Application::Connect() {
         [this](const places::Place& place) { window_.ApplyPlace(place); });
   });
   connect(w, &frmMain::planetSignsRequested, this, &Application::OpenPlanetSigns);
+  connect(w, &frmMain::chartRequested, this, &Application::OpenChart);
+  connect(w, &frmMain::readingCalculated, this,
+          [this] { chart_.Follow(window_.ReadingForChart()); });
   connect(w, &frmMain::helpChooserRequested, this, [this] {
     ui::OpenHelpAndAbout(
         &window_, [this](const QString& page) { OpenHelp(page); }, seams_.browser,
@@ -68,6 +72,37 @@ void Application::OpenPlanetSigns() {
       window_.Result(), [this](const QString& page) { OpenHelp(page); }, &window_);
   connect(signs, &QDialog::finished, &window_, [this] { window_.PlanetSignsClosed(); });
   signs->open();
+}
+
+namespace {
+
+// The chart's choices are kept in their own section of the store, by name.
+const QString kChartSection = QStringLiteral("Chart");
+
+ui::ChartChoices ChartChoicesOf(SettingsStore& store) {
+  ui::ChartChoices choices;
+  for (const auto& [key, value] : store.ReadSection(kChartSection)) {
+    if (key == QLatin1String("Sky")) {
+      choices.sky = wheel::WheelSkyOfName(value.toStdString()).value_or(choices.sky);
+    } else if (key == QLatin1String("Houses")) {
+      choices.houses = sky::HouseSystemOfName(value.toStdString()).value_or(choices.houses);
+    }
+  }
+  return choices;
+}
+
+}  // namespace
+
+void Application::OpenChart() {
+  chart_.Show(&window_, window_.ReadingForChart(), ChartChoicesOf(seams_.store),
+              [this](ui::ChartChoices choices) {
+                // Not kept (a store that cannot be written): the choice still holds this run.
+                (void)seams_.store.Write(kChartSection, QStringLiteral("Sky"),
+                                         choices.sky == wheel::WheelSky::True ? "true" : "model");
+                (void)seams_.store.Write(
+                    kChartSection, QStringLiteral("Houses"),
+                    QByteArray::fromStdString(std::string(sky::HouseSystemName(choices.houses))));
+              });
 }
 
 }  // namespace velmorix::app

@@ -13,6 +13,7 @@
 #include "ui/main/frmMain.h"
 #include "ui/main/frmSummary.h"
 #include "ui/platform/help_key.h"
+#include "ui/sky/frmBirthChart.h"
 #include "ui/sky/frmLatitudeSelect.h"
 #include "ui/sky/place_catalogue.h"
 
@@ -50,6 +51,7 @@ class Application : public QObject {
   ui::frmMain& Window() { return window_; }
   ui::DocumentViewer& Viewer() { return viewer_; }
   ui::SummaryPresenter& Summary() { return summary_; }
+  ui::BirthChartPresenter& Chart() { return chart_; }
   ui::LatitudePicker& Picker() { return picker_; }
   const SavedNames& Names() const { return names_; }
   // The saved-names picker while it is open.
@@ -59,10 +61,12 @@ class Application : public QObject {
  private:
   void Connect();
   void OpenPlanetSigns();
+  void OpenChart();
 
   Seams seams_;
   ui::DocumentViewer viewer_;
   ui::SummaryPresenter summary_;
+  ui::BirthChartPresenter chart_;
   ui::PlaceCatalogue places_;  // read when the picker's search first wants them
   ui::LatitudePicker picker_;
   SavedNames names_;

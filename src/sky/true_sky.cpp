@@ -354,6 +354,10 @@ std::optional<HouseSystem> HouseSystemOfName(std::string_view name) {
   return std::nullopt;
 }
 
+std::string_view HouseSystemName(HouseSystem system) {
+  return NamesOf(system).name;
+}
+
 std::string_view HouseSystemTitle(HouseSystem system) {
   return NamesOf(system).title;
 }

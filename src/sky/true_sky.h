@@ -49,6 +49,8 @@ enum class HouseSystem { Placidus, Koch, Equal, WholeSign };
 std::optional<HouseSystem> HouseSystemOfName(std::string_view name);
 // "Placidus", "Koch", "Equal", "Whole Sign".
 std::string_view HouseSystemTitle(HouseSystem system);
+// "placidus", "koch", "equal", "whole-sign": the name HouseSystemOfName reads.
+std::string_view HouseSystemName(HouseSystem system);
 
 // Which ephemeris gave the positions.
 enum class Ephemeris { Files, Analytical };

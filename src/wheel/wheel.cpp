@@ -58,7 +58,12 @@ Wheel WheelOfSky(const sky::SkyChart& chart, const sky::SkyRequest& request) {
   } else if (!request.longitudeDegrees) {
     wheel.missing = "needs the place of birth";
   }
-  wheel.notes = chart.notes;
+  // What the houses need is `missing`; the other notes stand as the true sky gives them.
+  for (const std::string& note : chart.notes) {
+    if (!note.starts_with("the houses need")) {
+      wheel.notes.push_back(note);
+    }
+  }
   return wheel;
 }
 

@@ -30,6 +30,7 @@
 #include "ui/platform/look.h"
 #include "ui/platform/message_boxes.h"
 #include "ui/platform/printing.h"
+#include "ui/sky/frmBirthChart.h"
 #include "ui/sky/frmLatitudeSelect.h"
 #include "ui/sky/frmPlanetSigns.h"
 #include "ui/sky/frmSolarSystem.h"
@@ -216,6 +217,22 @@ int main(int argc, char** argv) {
     QTest::mouseClick(map, Qt::LeftButton, {}, QPoint(150, 56));
     QTest::qWait(100);
     Save(&window, folder + QStringLiteral("/main-map-point.png"));
+  }
+  {
+    // The birth chart: the true sky of a place, the model's wheel, and the true sky without a
+    // longitude (a latitude picked with the keys alone).
+    window.findChild<QPushButton*>(QStringLiteral("cmdChart"))->click();
+    velmorix::ui::frmBirthChart* chart = program.Chart().Window();
+    QTest::qWait(100);
+    Save(chart, folder + QStringLiteral("/birth-chart.png"));
+    chart->cboSky->setCurrentIndex(1);
+    Save(chart, folder + QStringLiteral("/birth-chart-model.png"));
+    chart->cboSky->setCurrentIndex(0);
+    window.ApplyPickedLatitude(51.5F);
+    QTest::qWait(100);
+    Save(chart, folder + QStringLiteral("/birth-chart-no-place.png"));
+    chart->close();
+    QTest::qWait(100);
   }
 
   // Start-up, saved names, help and information.

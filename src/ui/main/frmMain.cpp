@@ -8,6 +8,7 @@
 #include <QMouseEvent>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QShortcut>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -110,9 +111,9 @@ void frmMain::ConnectEvents() {
   // results that explain themselves.
   const QList<QWidget*> order = {
       Text1,    Text2,    Combo1,   Text4,    Text12,    VScroll2, VScroll1, Command5, Command1,
-      Command2, Command8, Command6, Command7, Command10, Command9, Text3,    Text5,    Text6,
-      Text7,    Text14,   Text13,   Picture2, Label3,    Label9,   Label26,  Label27,  Label31,
-      Label29,  Label4,   Label37,  Label39,  Picture1,  Label25,  Image1};
+      Command2, Command8, Command6, Command7, Command10, cmdChart, Command9, Text3,    Text5,
+      Text6,    Text7,    Text14,   Text13,   Picture2,  Label3,   Label9,   Label26,  Label27,
+      Label31,  Label29,  Label4,   Label37,  Label39,   Picture1, Label25,  Image1};
   for (qsizetype i = 1; i < order.size(); ++i) {
     setTabOrder(order[i - 1], order[i]);
   }
@@ -124,6 +125,13 @@ void frmMain::ConnectEvents() {
   connect(Command8, &QPushButton::clicked, this, &frmMain::planetSignsRequested);
   connect(Command9, &QPushButton::clicked, this, &frmMain::helpChooserRequested);
   connect(Command10, &QPushButton::clicked, this, &frmMain::summaryRequested);
+  connect(cmdChart, &QPushButton::clicked, this, &frmMain::chartRequested);
+  auto* chartKey = new QShortcut(QKeySequence(Qt::CTRL | Qt::Key_B), this);
+  connect(chartKey, &QShortcut::activated, this, [this] {
+    if (cmdChart->isEnabled()) {
+      emit chartRequested();
+    }
+  });
 
   connect(VScroll2, &QScrollBar::valueChanged, this, &frmMain::ZoneChanged);
   connect(VScroll1, &QScrollBar::valueChanged, this, &frmMain::LmtChanged);
@@ -284,6 +292,9 @@ std::optional<chart::Message> frmMain::CalculateChart() {
   StopBlink();
   Text1->setFocus();
   const chart::CalculationOutcome outcome = chart::CalculateChart(Details(), result_);
+  if (result_.InputsValid) {
+    ascendant_ = outcome.ascendant;
+  }
   if (outcome.message) {
     messages_.Show(this, Text(outcome.message->text), IconOf(outcome.message->icon));
     switch (outcome.message->focus) {
@@ -317,6 +328,7 @@ std::optional<chart::Message> frmMain::CalculateChart() {
     SetSummaryEnabled(true);
   }
   RefreshAccessibility();
+  emit readingCalculated();
   return outcome.message;
 }
 
@@ -531,6 +543,10 @@ std::optional<sky::SkyRequest> frmMain::SkyRequest() const {
   return request;
 }
 
+ChartInputs frmMain::ReadingForChart() const {
+  return {Text1->text(), result_, ascendant_, SkyRequest()};
+}
+
 std::optional<places::ZoneReading> frmMain::ZoneOfBirth(const places::Place& place) const {
   if (places::IsPointOnMap(place)) {
     return std::nullopt;  // the zone bar's
@@ -649,6 +665,9 @@ void frmMain::SetSummaryEnabled(bool enabled) {
 void frmMain::SetPlanetSignsEnabled(bool enabled) {
   Command8->setEnabled(enabled);
   SetButtonBack(Command8, enabled ? kButtonEnabled : kButtonDisabled);
+  // The birth chart goes with the planet signs: both need a valid reading.
+  cmdChart->setEnabled(enabled);
+  SetButtonBack(cmdChart, enabled ? kButtonEnabled : kButtonDisabled);
 }
 
 void frmMain::ZoneChanged(int value) {

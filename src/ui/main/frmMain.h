@@ -15,6 +15,7 @@
 #include "places/place.h"
 #include "places/zone_offset.h"
 #include "sky/true_sky.h"
+#include "ui/sky/frmBirthChart.h"
 
 class QComboBox;
 class QFrame;
@@ -73,6 +74,9 @@ class frmMain : public QWidget {
   // correction towards local mean time); without a time, the day of birth in that zone. The
   // latitude held and the longitude of the place or the point. Nothing without a valid date.
   std::optional<sky::SkyRequest> SkyRequest() const;
+  // What the birth chart is drawn from: the reading, the model's ascendant and the true sky's
+  // moment and place.
+  ChartInputs ReadingForChart() const;
   // The place line's place, as PlaceText gives it; empty without one.
   QString PlaceName() const;
   void PlanetSignsClosed();
@@ -102,6 +106,10 @@ class frmMain : public QWidget {
   void planetSignsRequested();
   void helpChooserRequested();
   void summaryRequested();
+  // The birth chart, from its button or Ctrl+B, with a valid reading.
+  void chartRequested();
+  // A calculation gave a valid reading (a window that follows the readings redraws).
+  void readingCalculated();
   void saveNameRequested();
   void savedNameSelectionRequested();
 
@@ -163,6 +171,7 @@ class frmMain : public QWidget {
 
   MessageBoxes& messages_;
   chart::ChartResult result_;
+  std::optional<chart::AscendantReading> ascendant_;  // the last calculation's
   std::int16_t zoneOffset_ = 0;
   std::int16_t lmtCorrection_ = 0;
   double latitude_ = 0.0;
@@ -191,6 +200,7 @@ class frmMain : public QWidget {
   QPushButton* Command6;
   QPushButton* Command7;
   QPushButton* Command8;
+  QPushButton* cmdChart;  // the birth chart
   QPushButton* Command9;
   QPushButton* Command10;
   QTimer* Timer1;

@@ -121,6 +121,8 @@ void frmMain::BuildInputArea() {
   Command6 = button("Command6", tr("Select"), {350, 25, 64, 26}, tr("Select a saved name"));
   Command7 = button("Command7", tr("Save"), {420, 25, 64, 26}, tr("Save this name"));
   Command10 = button("Command10", tr("Summary"), {490, 25, 80, 26}, tr("Summary of the reading"));
+  cmdChart = button("cmdChart", tr("Chart"), {576, 25, 52, 26}, tr("Birth Chart"));
+  cmdChart->setToolTip(tr("The birth chart: the wheel of the sky at birth (Ctrl+B)"));
   Command9 = button("Command9", QStringLiteral("?"), {634, 25, 26, 26}, tr("Help and About"));
   Command9->setToolTip(tr("Help & About..."));
 

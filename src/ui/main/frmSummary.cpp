@@ -41,14 +41,6 @@ constexpr FileType kFileTypes[] = {
 };
 
 // A file name from a person's name: a slash would make it a path.
-QString FileNameOf(const QString& personName) {
-  QString name = personName.trimmed();
-  name.replace(QLatin1Char('/'), QLatin1Char('-'));
-  name.remove(QChar(u'\0'));
-  return name.isEmpty() ? QStringLiteral("Velmorix reading")
-                        : name + QStringLiteral(" - Velmorix reading");
-}
-
 // The text selected in the report, in the report's font, as a document of its own.
 void CopySelection(const QTextCursor& cursor, QTextDocument& part) {
   part.setDefaultFont(cursor.document()->defaultFont());
@@ -135,8 +127,8 @@ void frmSummary::SaveAs() {
   for (const FileType& type : kFileTypes) {
     types.append(tr(type.name));
   }
-  const QString suggested =
-      QDir::home().filePath(FileNameOf(personName_) + QString::fromLatin1(".pdf"));
+  const QString suggested = QDir::home().filePath(FileNameFor(personName_, tr("Velmorix reading")) +
+                                                  QString::fromLatin1(".pdf"));
   const std::optional<FileChooser::Choice> choice =
       files_.ChooseSaveFile(this, tr("Save the summary as"), suggested, types);
   if (!choice) {

@@ -4,6 +4,13 @@
 
 namespace velmorix::ui {
 
+QString FileNameFor(const QString& personName, const QString& what) {
+  QString name = personName.trimmed();
+  name.replace(QLatin1Char('/'), QLatin1Char('-'));
+  name.remove(QChar(u'\0'));
+  return name.isEmpty() ? what : name + QStringLiteral(" - ") + what;
+}
+
 std::optional<FileChooser::Choice> QtFileChooser::ChooseSaveFile(QWidget* owner,
                                                                  const QString& title,
                                                                  const QString& suggestedPath,

@@ -24,6 +24,10 @@ class FileChooser {
                                                const QStringList& types) = 0;
 };
 
+// The name a file of a person's is offered under: "Ann Lee - Velmorix reading", without the
+// characters a file name cannot hold; `what` alone without a name.
+QString FileNameFor(const QString& personName, const QString& what);
+
 class QtFileChooser : public FileChooser {
  public:
   std::optional<Choice> ChooseSaveFile(QWidget* owner, const QString& title,

@@ -29,6 +29,10 @@ void QtPrinting::Preview(QWidget* owner, QPrinter& printer,
 }
 
 bool PrintDocument(const QTextDocument& document, QPrinter& printer) {
+  return PrintPages(printer, [&document](QPrinter* pages) { document.print(pages); });
+}
+
+bool PrintPages(QPrinter& printer, const std::function<void(QPrinter*)>& paint) {
   const QString submit = printer.outputFormat() == QPrinter::NativeFormat
                              ? QStandardPaths::findExecutable(QStringLiteral("lp"))
                              : QString();
@@ -36,7 +40,7 @@ bool PrintDocument(const QTextDocument& document, QPrinter& printer) {
     // Into a file chosen in the dialog, which must then hold something; or, without lp, to
     // the queue through the toolkit, which reports only its own errors.
     const QString file = printer.outputFileName();
-    document.print(&printer);
+    paint(&printer);
     return printer.printerState() != QPrinter::Error &&
            (file.isEmpty() || QFileInfo(file).size() > 0);
   }
@@ -58,7 +62,7 @@ bool PrintDocument(const QTextDocument& document, QPrinter& printer) {
   QTemporaryDir folder;
   const QString file = folder.filePath(QStringLiteral("velmorix.pdf"));
   printer.setOutputFileName(file);
-  document.print(&printer);
+  paint(&printer);
   if (printer.printerState() == QPrinter::Error || QFileInfo(file).size() == 0) {
     return false;
   }

@@ -34,5 +34,7 @@ class QtPrinting : public Printing {
 // (lp), whose refusal (a queue that accepts no jobs, a job turned down) counts as a failure.
 // Without lp the toolkit prints and only its own errors are known.
 bool PrintDocument(const QTextDocument& document, QPrinter& printer);
+// The same for pages that paint draws on the printer.
+bool PrintPages(QPrinter& printer, const std::function<void(QPrinter*)>& paint);
 
 }  // namespace velmorix::ui
