@@ -42,8 +42,10 @@ void Application::Connect() {
           [this](const QString& sign) { viewer_.OpenSignDocument(&window_, sign); });
   connect(w, &frmMain::decanDocumentRequested, this,
           [this](int decan, int mode) { viewer_.OpenDecanDocument(&window_, decan, mode); });
-  connect(w, &frmMain::summaryRequested, this,
-          [this] { summary_.Show(&window_, window_.SummaryInputs()); });
+  connect(w, &frmMain::summaryRequested, this, [this] {
+    summary_.Show(&window_, window_.SummaryInputs());
+    summary_.Window()->SetChartPage(ui::TrueSkyWheelSvg(window_.ReadingForChart()));
+  });
   connect(w, &frmMain::latitudePickerRequested, this, [this] {
     picker_.Open(
         &window_, window_.Details().Latitude, window_.Longitude(),

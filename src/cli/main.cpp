@@ -25,6 +25,7 @@
 #include "places/geonames_places.h"
 #include "places/place_index.h"
 #include "velmorix/version.h"
+#include "wheel/wheel_svg.h"
 
 namespace {
 
@@ -126,8 +127,17 @@ bool WriteSummaryFile(const cli::Options& options, const cli::Reading& reading,
     return false;
   }
   const std::string folder = cli::DocumentFolder(argv0);
+  // A PDF gains the wheel of the true sky, when there is one.
+  std::string chartSvg;
+  if (options.summary->format == richtext::SummaryFormat::Pdf) {
+    const auto wheel = cli::WheelOf(cli::ChartRequest{}, options, reading);
+    if (const auto* drawn = std::get_if<wheel::Wheel>(&wheel)) {
+      chartSvg = wheel::WheelSvg(*drawn);
+    }
+  }
   const cli::SummaryWritten written = cli::WriteSummary(
-      *options.summary, cli::SummaryInputsOf(details, reading.result, reading.outcome), folder);
+      *options.summary, cli::SummaryInputsOf(details, reading.result, reading.outcome), folder,
+      chartSvg);
   for (const std::string& document : written.unreadDocuments) {
     std::cerr << kProgram << "the document " << document << " could not be read from " << folder
               << "; its section of the summary is empty\n";

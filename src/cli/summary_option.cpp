@@ -59,14 +59,14 @@ std::optional<std::string> NoSummaryReason(const chart::BirthDetails& details,
 }
 
 SummaryWritten WriteSummary(const SummaryRequest& request, const chart::SummaryInputs& inputs,
-                            const std::string& documentFolder) {
+                            const std::string& documentFolder, const std::string& chartSvg) {
   richtext::FolderDocumentLoader loader(documentFolder);
   chart::SummaryReport report = chart::BuildSummaryReport(inputs, loader);
   SummaryWritten written;
   written.unreadDocuments = std::move(report.failedLoads);
   // A pipe that no program reads yet is waited on, as a shell's redirection to it waits.
   if (const auto reason = richtext::WriteSummaryFile(report.rtf, request.path, request.format,
-                                                     richtext::UnreadPipe::Wait)) {
+                                                     richtext::UnreadPipe::Wait, chartSvg)) {
     written.error = "The file \"" + request.path + "\" could not be written: " + *reason;
   }
   return written;

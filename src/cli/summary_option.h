@@ -31,8 +31,9 @@ struct SummaryWritten {
 };
 
 // Builds the report with the documents of `documentFolder` and writes it to the file: a
-// regular file whole or not at all, a pipe or a device where it is.
+// regular file whole or not at all, a pipe or a device where it is. A PDF gains the chart's
+// wheel (an SVG document; none when empty) on a page of its own.
 SummaryWritten WriteSummary(const SummaryRequest& request, const chart::SummaryInputs& inputs,
-                            const std::string& documentFolder);
+                            const std::string& documentFolder, const std::string& chartSvg = {});
 
 }  // namespace velmorix::cli

@@ -9,11 +9,18 @@
 #include <QFile>
 #include <QFont>
 #include <QGuiApplication>
+#include <QImage>
 #include <QPageSize>
+#include <QPainter>
 #include <QPdfWriter>
 #include <QSaveFile>
+#include <QSvgRenderer>
+#include <QTextBlockFormat>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextDocumentWriter>
+#include <QTextImageFormat>
+#include <QUrl>
 #include <cerrno>
 #include <cstring>
 
@@ -61,7 +68,34 @@ QString Heading(const QTextDocument& document) {
 
 // The file's bytes, made whole before the file is touched; nothing when the toolkit could not
 // make them.
-std::optional<QByteArray> Content(std::string_view reportRtf, SummaryFormat format) {
+// The picture, drawn from its SVG document, as the last block of the document, on a page of
+// its own.
+void AddLastPage(QTextDocument& document, std::string_view svg) {
+  constexpr int kSide = 1600;  // pixels: about 300 to the inch across the printed picture
+  QImage picture(kSide, kSide, QImage::Format_ARGB32_Premultiplied);
+  picture.fill(Qt::white);
+  {
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QSvgRenderer(QByteArray(svg.data(), static_cast<qsizetype>(svg.size()))).render(&painter);
+  }
+  const QUrl name(QStringLiteral("velmorix:last-page"));
+  document.addResource(QTextDocument::ImageResource, name, picture);
+  QTextCursor cursor(&document);
+  cursor.movePosition(QTextCursor::End);
+  QTextBlockFormat page;
+  page.setPageBreakPolicy(QTextFormat::PageBreak_AlwaysBefore);
+  page.setAlignment(Qt::AlignHCenter);
+  cursor.insertBlock(page);
+  QTextImageFormat image;
+  image.setName(name.toString());
+  image.setWidth(440);  // points, within the page's width
+  image.setHeight(440);
+  cursor.insertImage(image);
+}
+
+std::optional<QByteArray> Content(std::string_view reportRtf, SummaryFormat format,
+                                  std::string_view lastPage) {
   switch (format) {
     case SummaryFormat::Rtf:
       return QByteArray::fromStdString(RtfDocument(reportRtf));
@@ -73,6 +107,9 @@ std::optional<QByteArray> Content(std::string_view reportRtf, SummaryFormat form
     case SummaryFormat::Pdf: {
       QTextDocument document;
       LoadReport(reportRtf, document);
+      if (!lastPage.empty()) {
+        AddLastPage(document, lastPage);
+      }
       QBuffer bytes;
       bytes.open(QIODevice::WriteOnly);
       {
@@ -344,9 +381,10 @@ std::optional<std::string> WriteMadeFile(const std::string& path,
 }
 
 std::optional<std::string> WriteSummaryFile(std::string_view reportRtf, const std::string& path,
-                                            SummaryFormat format, UnreadPipe unreadPipe) {
+                                            SummaryFormat format, UnreadPipe unreadPipe,
+                                            std::string_view lastPage) {
   return WriteMadeFile(
-      path, [&] { return Content(reportRtf, format); },
+      path, [&] { return Content(reportRtf, format, lastPage); },
       "The report could not be made into this type of file", unreadPipe);
 }
 

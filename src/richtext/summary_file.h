@@ -61,8 +61,11 @@ enum class UnreadPipe {
 // whatever display its environment names, and the toolkit's own notes stay off its standard
 // error. Returns nothing when the file was written, or the reason it was not, in the
 // system's words ("No space left on device").
+// A PDF gains `lastPage`, an SVG picture (the birth chart's wheel), on a page of its own
+// after the report; the other formats are the report alone.
 std::optional<std::string> WriteSummaryFile(std::string_view reportRtf, const std::string& path,
-                                            SummaryFormat format, UnreadPipe unreadPipe);
+                                            SummaryFormat format, UnreadPipe unreadPipe,
+                                            std::string_view lastPage = {});
 
 // Makes a file's bytes and writes them as WriteSummaryFile writes the report: `make` runs
 // with a GUI application (an offscreen one when the program has none) and gives the bytes,

@@ -25,6 +25,7 @@
 #include "ui/help/frmHselect.h"
 #include "ui/main/frmMain.h"
 #include "ui/platform/message_boxes.h"
+#include "ui/sky/frmBirthChart.h"
 #include "ui/sky/frmLatitudeSelect.h"
 #include "ui/sky/frmPlanetSigns.h"
 
@@ -572,6 +573,39 @@ class AppTest : public QObject {
     QCOMPARE(window.Details().ZoneOffset, std::int16_t{10});
     QCOMPARE(window.SkyRequest()->time.hour, 23);  // 9:05 at GMT +10 is 23:05 the day before
     QCOMPARE(window.SkyRequest()->time.day, 4);
+  }
+
+  // The birth chart opens from the main window and keeps the sky and the houses chosen for
+  // the next run.
+  void theChartKeepsItsChoicesBetweenRuns() {
+    MemoryStore store;
+    testing::ProgramSeams seams(store);
+    const auto open = [](app::Application& program) {
+      ui::frmMain& window = program.Window();
+      window.show();
+      window.findChild<QLineEdit*>("Text1")->setText("Ann Lee");
+      window.findChild<QLineEdit*>("Text2")->setText("5");
+      window.findChild<QComboBox*>("Combo1")->setCurrentIndex(3);
+      window.findChild<QLineEdit*>("Text4")->setText("1975");
+      QTest::mouseClick(window.findChild<QPushButton*>("Command1"), Qt::LeftButton);
+      QTest::mouseClick(window.findChild<QPushButton*>("cmdChart"), Qt::LeftButton);
+      return program.Chart().Window();
+    };
+    {
+      app::Application program(seams.Seams(), QDir::tempPath());
+      ui::frmBirthChart* chart = open(program);
+      QVERIFY(chart);
+      QCOMPARE(chart->cboSky->currentText(), QStringLiteral("True sky"));
+      chart->cboHouses->setCurrentIndex(2);
+      chart->cboSky->setCurrentIndex(1);
+      QCOMPARE(store.sections["Chart"]["Sky"], QByteArray("model"));
+      QCOMPARE(store.sections["Chart"]["Houses"], QByteArray("equal"));
+    }
+    app::Application program(seams.Seams(), QDir::tempPath());  // a new start
+    ui::frmBirthChart* chart = open(program);
+    QCOMPARE(chart->cboSky->currentText(), QStringLiteral("Velmorix model"));
+    QCOMPARE(chart->cboHouses->currentText(), QStringLiteral("Equal"));
+    QCOMPARE(chart->Wheel().sky, wheel::WheelSky::Model);
   }
 
   // Each command of the main window reaches the window it asks for through the program's

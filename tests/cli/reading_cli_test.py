@@ -389,6 +389,16 @@ class SummaryFile(unittest.TestCase):
         text = subprocess.run(["pdftotext", "-layout", pdf, "-"], capture_output=True,
                               text=True, check=True).stdout
         self.assert_in_order(" ".join(text.split()), HEADINGS)
+        # The wheel of the true sky, alone on the last page.
+        pages = int(subprocess.run(["pdfinfo", pdf], capture_output=True, text=True,
+                                   check=True).stdout.split("Pages:")[1].split()[0])
+        images = subprocess.run(["pdfimages", "-list", pdf], capture_output=True, text=True,
+                                check=True).stdout.splitlines()[2:]
+        self.assertEqual([line.split()[:5] for line in images],
+                         [[str(pages), "0", "image", "1600", "1600"]])
+        last = subprocess.run(["pdftotext", "-f", str(pages), pdf, "-"], capture_output=True,
+                              text=True, check=True).stdout
+        self.assertEqual(last.split(), [str(pages)])  # the page number alone
 
     def test_odt_and_html_hold_the_name(self):
         with zipfile.ZipFile(self.write("john.odt")) as odt:

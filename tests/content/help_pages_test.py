@@ -8,7 +8,7 @@ import xml.dom.minidom
 HELP = sys.argv.pop(1) if len(sys.argv) > 1 else "content/help"
 WINDOW_PAGES = ["index.html", "main-window.html", "results.html", "sky-model.html",
                 "planet-signs.html", "solar-system.html", "latitude.html", "documents.html",
-                "summary.html", "saved-names.html", "about.html"]
+                "summary.html", "saved-names.html", "about.html", "birth-chart.html"]
 
 
 class HelpPages(unittest.TestCase):

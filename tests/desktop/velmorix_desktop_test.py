@@ -717,5 +717,50 @@ class DesktopTest(unittest.TestCase):
         self.assertLess(pdf.index("STRENGTHS:"), pdf.index("SUN SIGN:"))
 
 
+    def test_the_birth_chart_opened_with_the_keys_is_read_and_saved(self):
+        p = self.program
+        self.type_reading("Ada Weiss", "1", 1, "2000", "12:00")
+        self.choose_gottingen()
+        self.keys("ctrl+b")
+        chart = wait_for(lambda: p.window("Birth Chart"))
+        self.assertIsNotNone(chart)
+        # The wheel has the focus, and a screen reader hears it whole.
+        wheel = wait_for(lambda: focused(chart))
+        self.assertEqual(wheel.name, "Birth chart wheel: True sky")
+        sky = reading("--sky", "--name", "Ada Weiss", "--day", "1", "--month", "1",
+                      "--year", "2000", "--time", "12:00", "--place", "G\u00f6ttingen")["Sky"]
+        sun = sky["Bodies"][0]
+        self.assertTrue(wheel.description.startswith(
+            "Sun in %s, %d degrees, house %d; " % (sun["SignName"], int(sun["DegreeInSign"]),
+                                                   sun["House"])), wheel.description)
+        # The table of the bodies, cell by cell, as the command line gives them.
+        table = p.control(pyatspi.ROLE_TABLE, "Bodies and angles", chart)
+        cells = table.queryTable()
+        self.assertEqual(cells.nRows, 14)
+        for row, body in enumerate(sky["Bodies"]):
+            seen = [cells.getAccessibleAt(row, column).name for column in range(5)]
+            minutes = int(body["DegreeInSign"] * 60)
+            self.assertEqual(seen, [body["Body"], body["SignName"],
+                                    "%d\u00b0%02d'" % (minutes // 60, minutes % 60),
+                                    str(body["House"]), "R" if body["Retrograde"] else ""])
+        # Saved as a PNG through the desktop's save dialog.
+        self.keys("alt+a")
+        dialog = wait_for(lambda: p.window("Save the chart as"))
+        self.assertIsNotNone(dialog)
+        name_box = wait_for(lambda: focused(dialog))
+        self.assertTrue(wait_for(lambda: text_of(name_box).endswith(
+            "Ada Weiss - Velmorix chart.svg")), text_of(name_box))
+        saved = os.path.join(self.home, "Ada's chart.png")
+        self.keys("ctrl+a")
+        xdotool("type", "--delay", "10", saved)
+        self.keys("Return")
+        self.assertTrue(wait_for(lambda: os.path.exists(saved) and os.path.getsize(saved) > 0))
+        self.assertTrue(wait_for(lambda: p.window("Save the chart as") is None))
+        self.assertIsNone(p.message())
+        with open(saved, "rb") as f:
+            head = f.read(24)
+        self.assertEqual(head[:8], b"\x89PNG\r\n\x1a\n")
+        self.assertEqual(int.from_bytes(head[16:20], "big"), 2000)
+
 if __name__ == "__main__":
     unittest.main(verbosity=2)

@@ -25,6 +25,7 @@
 #include "ui/platform/look.h"
 #include "ui/platform/message_boxes.h"
 #include "ui/platform/printing.h"
+#include "ui/sky/frmBirthChart.h"
 #include "ui/sky/frmLatitudeSelect.h"
 #include "ui/sky/frmPlanetSigns.h"
 #include "ui/sky/frmSolarSystem.h"
@@ -108,6 +109,8 @@ struct EveryWindow {
         {new ui::frmDayInfo(&main), " ", "results.html"},
         {new ui::frmHselect({}, browser, systemInfo, messages, &main), " ", "about.html"},
         {new ui::frmCredits(&main), " ", "about.html"},
+        {new ui::frmBirthChart(messages, printer, files, {}, &main), "Birth Chart",
+         "birth-chart.html"},
     };
     // The solar system's caption is its moment, as it shows it.
     windows[2].caption = windows[2].window->windowTitle();

@@ -145,7 +145,7 @@ void frmSummary::SaveAs() {
   }
   // A pipe that no program reads is refused: waiting for a reader would freeze the window.
   const std::optional<std::string> reason = richtext::WriteSummaryFile(
-      report_, path.toStdString(), *format, richtext::UnreadPipe::Refuse);
+      report_, path.toStdString(), *format, richtext::UnreadPipe::Refuse, chartPage_);
   if (reason) {
     messages_.Show(this,
                    tr("The summary could not be saved as %1.\n%2.")

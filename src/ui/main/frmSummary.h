@@ -24,6 +24,9 @@ class frmSummary : public QDialog {
   frmSummary(MessageBoxes& messages, Printing& printing, FileChooser& files, QWidget* owner);
   // The report, and the name of the person it is for (the name a saved file is offered).
   void ShowReport(const std::string& rtf, const QString& personName = QString());
+  // The birth chart's wheel (an SVG document) that a saved PDF gains on a page of its own;
+  // none when empty.
+  void SetChartPage(std::string svg) { chartPage_ = std::move(svg); }
   // Prints the selected part of the report, or all of it.
   void Print();
   // Shows the pages as they would print: the selected part, or all of the report.
@@ -44,6 +47,7 @@ class frmSummary : public QDialog {
   Printing& printing_;
   FileChooser& files_;
   std::string report_;
+  std::string chartPage_;
   QString personName_;
 };
 

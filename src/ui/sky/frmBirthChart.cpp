@@ -66,6 +66,32 @@ void AddRow(QTableWidget* table, const QStringList& cells) {
 
 }  // namespace
 
+DrawnChart DrawChart(const ChartInputs& inputs, ChartChoices choices) {
+  DrawnChart drawn;
+  drawn.wheel.sky = choices.sky;
+  if (choices.sky == wheel::WheelSky::Model) {
+    drawn.wheel = wheel::WheelOfModel(inputs.reading, inputs.ascendant);
+  } else if (!inputs.sky) {
+    drawn.error = QObject::tr("The true sky needs a valid date of birth");
+  } else {
+    sky::SkyRequest request = *inputs.sky;
+    request.houses = choices.houses;
+    auto made = sky::TrueSky(request);
+    if (const auto* error = std::get_if<sky::SkyError>(&made)) {
+      drawn.error = Text(error->text);
+    } else {
+      drawn.sky = std::get<sky::SkyChart>(std::move(made));
+      drawn.wheel = wheel::WheelOfSky(*drawn.sky, request);
+    }
+  }
+  return drawn;
+}
+
+std::string TrueSkyWheelSvg(const ChartInputs& inputs) {
+  const DrawnChart drawn = DrawChart(inputs, {});
+  return drawn.wheel.bodies.empty() ? std::string() : wheel::WheelSvg(drawn.wheel);
+}
+
 WheelView::WheelView(QWidget* parent) : QWidget(parent) {
   setObjectName(QStringLiteral("picWheel"));
   setMinimumSize(320, 320);
@@ -201,24 +227,13 @@ void frmBirthChart::Redraw() {
     return;
   }
   const auto sky = static_cast<wheel::WheelSky>(cboSky->currentData().toInt());
+  DrawnChart drawn =
+      DrawChart(*inputs_, {sky, static_cast<sky::HouseSystem>(cboHouses->currentData().toInt())});
+  wheel_ = std::move(drawn.wheel);
+  trueSky_ = std::move(drawn.sky);
   QStringList notes;
-  trueSky_.reset();
-  wheel_ = {};
-  wheel_.sky = sky;
-  if (sky == wheel::WheelSky::Model) {
-    wheel_ = wheel::WheelOfModel(inputs_->reading, inputs_->ascendant);
-  } else if (!inputs_->sky) {
-    notes << tr("The true sky needs a valid date of birth");
-  } else {
-    sky::SkyRequest request = *inputs_->sky;
-    request.houses = static_cast<sky::HouseSystem>(cboHouses->currentData().toInt());
-    auto made = sky::TrueSky(request);
-    if (const auto* error = std::get_if<sky::SkyError>(&made)) {
-      notes << Text(error->text);
-    } else {
-      trueSky_ = std::get<sky::SkyChart>(std::move(made));
-      wheel_ = wheel::WheelOfSky(*trueSky_, request);
-    }
+  if (!drawn.error.isEmpty()) {
+    notes << drawn.error;
   }
   if (!wheel_.missing.empty()) {
     notes << (sky == wheel::WheelSky::True ? tr("No houses: %1") : tr("No ascendant: %1"))

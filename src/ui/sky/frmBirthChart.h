@@ -42,6 +42,18 @@ struct ChartChoices {
   sky::HouseSystem houses = sky::HouseSystem::Placidus;
 };
 
+// A chart drawn for the inputs with the choices: the wheel, the true sky's positions in full
+// (the mean node too, for the table), or why the true sky could not be worked out.
+struct DrawnChart {
+  wheel::Wheel wheel;
+  std::optional<sky::SkyChart> sky;
+  QString error;
+};
+DrawnChart DrawChart(const ChartInputs& inputs, ChartChoices choices);
+// The wheel of the true sky (Placidus houses) as an SVG document, for the summary's PDF;
+// empty when there is none.
+std::string TrueSkyWheelSvg(const ChartInputs& inputs);
+
 // The wheel, drawn as large as fits; a screen reader hears its name and a description that
 // reads every body.
 class WheelView : public QWidget {
@@ -95,8 +107,7 @@ class frmBirthChart : public QDialog {
   std::optional<ChartInputs> inputs_;
   wheel::Wheel wheel_;
   QByteArray svg_;
-  // The true sky's positions in full (the mean node too), for the table.
-  std::optional<sky::SkyChart> trueSky_;
+  std::optional<sky::SkyChart> trueSky_;  // the true sky's positions in full
 };
 
 // The one chart window, opened from the main window and following its readings.
