@@ -362,7 +362,8 @@ class DesktopTest(unittest.TestCase):
         "Name", "Day of birth", "Month of birth", "Year of birth", "Time of birth, 24-hour clock",
         "Time zone", "Correction towards local mean time", "Pick the latitude of birth",
         "Calculate", "Clear", "Planet signs", "Select a saved name", "Save this name",
-        "Summary of the reading", "Help and About", "Name number, root", "Name number, compound",
+        "Summary of the reading", "Birth Chart", "Help and About", "Name number, root",
+        "Name number, compound",
         "Birth number, root", "Birth number, compound", "Life path number, root",
         "Life path number, compound", "Major Arcana card", "Title of the birthday", "Sun sign",
         "Sun sign modality", "Sun sign element", "Ascendant sign", "Ascendant sign modality",
@@ -423,6 +424,13 @@ class DesktopTest(unittest.TestCase):
         self.assertEqual(tab_walk(drawing), ["Show Moon", "White background", "Help"])
         self.close_with_escape("Solar system at the moment of birth")
         self.close_with_escape("Signs of the planets")
+        chart = self.open_with_keys("Birth Chart", "Birth Chart")
+        self.assertEqual(tab_walk(chart), [
+            # The choices are read by what they hold, and labelled by "Sky" and "Houses".
+            "Birth chart wheel: True sky", "True sky", "Placidus",
+            "Size of a saved PNG picture, in pixels", "Bodies and angles", "Aspects",
+            "Save the chart as a picture", "Preview the printed chart", "Print the chart"])
+        self.close_with_escape("Birth Chart")
         summary = self.open_with_keys("Summary of the reading", "Summary of the reading")
         self.assertEqual(tab_walk(summary), ["Summary text", "Preview the printed summary",
                                              "Save the summary as a file", "Print the summary"])
