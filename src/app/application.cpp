@@ -56,8 +56,11 @@ void Application::Connect() {
   });
   connect(w, &frmMain::planetSignsRequested, this, &Application::OpenPlanetSigns);
   connect(w, &frmMain::chartRequested, this, &Application::OpenChart);
-  connect(w, &frmMain::readingCalculated, this,
-          [this] { chart_.Follow(window_.ReadingForChart()); });
+  connect(w, &frmMain::readingCalculated, this, [this] {
+    if (chart_.Window()) {  // worked out only for an open chart
+      chart_.Follow(window_.ReadingForChart());
+    }
+  });
   connect(w, &frmMain::helpChooserRequested, this, [this] {
     ui::OpenHelpAndAbout(
         &window_, [this](const QString& page) { OpenHelp(page); }, seams_.browser,

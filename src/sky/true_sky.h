@@ -45,6 +45,8 @@ int MinutesIntoSign(double longitude);
 std::string SignPositionText(double longitude);
 
 enum class HouseSystem { Placidus, Koch, Equal, WholeSign };
+inline constexpr std::array<HouseSystem, 4> kAllHouseSystems = {
+    HouseSystem::Placidus, HouseSystem::Koch, HouseSystem::Equal, HouseSystem::WholeSign};
 // "placidus", "koch", "equal", "whole-sign"; nothing for another name.
 std::optional<HouseSystem> HouseSystemOfName(std::string_view name);
 // "Placidus", "Koch", "Equal", "Whole Sign".

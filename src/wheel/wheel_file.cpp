@@ -66,10 +66,14 @@ std::optional<std::string> WriteWheelPicture(const Wheel& wheel, const std::stri
 }
 
 void DrawWheel(QPainter& painter, const QRectF& area, const QByteArray& svg) {
-  QSvgRenderer renderer(svg);
+  QSvgRenderer drawing(svg);
+  DrawWheel(painter, area, drawing);
+}
+
+void DrawWheel(QPainter& painter, const QRectF& area, QSvgRenderer& drawing) {
   const double side = std::min(area.width(), area.height());
   painter.setRenderHint(QPainter::Antialiasing);
-  renderer.render(
+  drawing.render(
       &painter, QRectF(area.center().x() - side / 2.0, area.center().y() - side / 2.0, side, side));
 }
 

@@ -11,6 +11,7 @@
 
 class QPainter;
 class QRectF;
+class QSvgRenderer;
 
 namespace velmorix::wheel {
 
@@ -34,5 +35,7 @@ std::optional<std::string> WriteWheelPicture(const Wheel& wheel, const std::stri
 
 // Draws the wheel's SVG document into the rectangle, as large as fits and in its middle.
 void DrawWheel(QPainter& painter, const QRectF& area, const QByteArray& svg);
+// The same from the document read already, as a window that paints it often keeps it.
+void DrawWheel(QPainter& painter, const QRectF& area, QSvgRenderer& drawing);
 
 }  // namespace velmorix::wheel

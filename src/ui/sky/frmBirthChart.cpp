@@ -26,10 +26,6 @@ namespace velmorix::ui {
 
 namespace {
 
-constexpr std::array<sky::HouseSystem, 4> kHouseSystems = {
-    sky::HouseSystem::Placidus, sky::HouseSystem::Koch, sky::HouseSystem::Equal,
-    sky::HouseSystem::WholeSign};
-
 QString Text(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
@@ -100,7 +96,7 @@ WheelView::WheelView(QWidget* parent) : QWidget(parent) {
 }
 
 void WheelView::Show(const QByteArray& svg, const QString& name, const QString& description) {
-  svg_ = svg;
+  renderer_.load(svg);
   setAccessibleName(name);
   setAccessibleDescription(description);
   setToolTip(description);
@@ -110,8 +106,8 @@ void WheelView::Show(const QByteArray& svg, const QString& name, const QString& 
 void WheelView::paintEvent(QPaintEvent* /*event*/) {
   QPainter painter(this);
   painter.fillRect(rect(), QColor(QString::fromLatin1(wheel::kWheelBack)));
-  if (!svg_.isEmpty()) {
-    wheel::DrawWheel(painter, rect(), svg_);
+  if (renderer_.isValid()) {
+    wheel::DrawWheel(painter, rect(), renderer_);
   }
   if (hasFocus()) {
     painter.setPen(QPen(Qt::white, 1, Qt::DotLine));
@@ -141,7 +137,7 @@ frmBirthChart::frmBirthChart(MessageBoxes& messages, Printing& printing, FileCho
   cboHouses = new QComboBox(this);
   cboHouses->setObjectName(QStringLiteral("cboHouses"));
   cboHouses->setAccessibleName(tr("House system"));
-  for (const sky::HouseSystem system : kHouseSystems) {
+  for (const sky::HouseSystem system : sky::kAllHouseSystems) {
     cboHouses->addItem(Text(sky::HouseSystemTitle(system)), static_cast<int>(system));
     if (system == choices.houses) {
       cboHouses->setCurrentIndex(cboHouses->count() - 1);

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QPointer>
 #include <QString>
+#include <QSvgRenderer>
 #include <functional>
 #include <optional>
 
@@ -65,7 +66,7 @@ class WheelView : public QWidget {
   void paintEvent(QPaintEvent* event) override;
 
  private:
-  QByteArray svg_;
+  QSvgRenderer renderer_;  // the drawing read once, painted at any size
 };
 
 class frmBirthChart : public QDialog {
