@@ -23,13 +23,12 @@ using namespace velmorix;
 ui::ChartInputs London() {
   ui::ChartInputs inputs;
   inputs.name = QStringLiteral("Ann Lee");
-  chart::BirthDetails details;
-  details.Name = "Ann Lee";
-  details.DayText = "1";
-  details.MonthIndex = 1;
-  details.YearText = "2000";
-  details.TimeText = "12:00";
-  details.Latitude = 51.50853;
+  const chart::BirthDetails details{.Name = "Ann Lee",
+                                    .DayText = "1",
+                                    .MonthIndex = 1,
+                                    .YearText = "2000",
+                                    .TimeText = "12:00",
+                                    .Latitude = 51.50853};
   const chart::CalculationOutcome outcome = chart::CalculateChart(details, inputs.reading);
   inputs.ascendant = outcome.ascendant;
   sky::SkyRequest request;

@@ -347,13 +347,14 @@ std::optional<SummaryFormat> SummaryFormatOf(std::string_view fileName) {
   return std::nullopt;
 }
 
-std::string_view ExtensionOf(SummaryFormat format) {
+std::vector<std::string_view> ExtensionsOf(SummaryFormat format) {
+  std::vector<std::string_view> extensions;
   for (const Extension& e : kExtensions) {
     if (e.format == format) {
-      return e.text;  // the first of a format's extensions
+      extensions.push_back(e.text);
     }
   }
-  return {};
+  return extensions;
 }
 
 std::string RtfDocument(std::string_view reportRtf) {

@@ -9,6 +9,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "chart/summary_report.h"
 
@@ -38,8 +39,9 @@ enum class SummaryFormat { Pdf, Odt, Html, Rtf, Text };
 // The format a file name's extension asks for (.pdf, .odt, .html or .htm, .rtf, .txt, in
 // any letter case); nothing for another extension.
 std::optional<SummaryFormat> SummaryFormatOf(std::string_view fileName);
-// The extension a format's files are given, with its dot: ".pdf".
-std::string_view ExtensionOf(SummaryFormat format);
+// The extensions of a format's files, with their dot, the one they are given first: ".html",
+// ".htm".
+std::vector<std::string_view> ExtensionsOf(SummaryFormat format);
 
 // A whole RTF document around the report: the header (character set, the Tahoma font the
 // report is shown in, 9 points) that word processors need to open it.

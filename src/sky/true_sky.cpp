@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <atomic>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <cstdint>
 #include <cstdio>
@@ -40,47 +41,24 @@ constexpr int kLongestDayOffsetMinutes = 18 * 60;
 // The library keeps the folder with a '/' added in a buffer of AS_MAXCH bytes.
 constexpr std::size_t kLongestFolder = AS_MAXCH - 2;
 
-constexpr std::int64_t kSecondsPerDay = 86400;
+using std::chrono::sys_days;
+using std::chrono::sys_seconds;
 
-// Days from 1970-01-01 to a date of the proleptic Gregorian calendar.
-std::int64_t DaysFromCivil(std::int64_t year, int month, int day) {
-  year -= month <= 2 ? 1 : 0;
-  const std::int64_t era = (year >= 0 ? year : year - 399) / 400;
-  const std::int64_t yearOfEra = year - era * 400;
-  const std::int64_t dayOfYear = (153 * (month + (month > 2 ? -3 : 9)) + 2) / 5 + day - 1;
-  const std::int64_t dayOfEra = yearOfEra * 365 + yearOfEra / 4 - yearOfEra / 100 + dayOfYear;
-  return era * 146097 + dayOfEra - 719468;
+// The first second of a date of the proleptic Gregorian calendar.
+sys_seconds StartOf(int year, int month, int day) {
+  return sys_days(std::chrono::year(year) / month / day);
 }
 
-UniversalTime TimeFromSeconds(std::int64_t seconds) {
-  std::int64_t days = seconds / kSecondsPerDay;
-  std::int64_t secondOfDay = seconds % kSecondsPerDay;
-  if (secondOfDay < 0) {
-    secondOfDay += kSecondsPerDay;
-    --days;
-  }
-  days += 719468;
-  const std::int64_t era = (days >= 0 ? days : days - 146096) / 146097;
-  const std::int64_t dayOfEra = days - era * 146097;
-  const std::int64_t yearOfEra =
-      (dayOfEra - dayOfEra / 1460 + dayOfEra / 36524 - dayOfEra / 146096) / 365;
-  const std::int64_t dayOfYear = dayOfEra - (365 * yearOfEra + yearOfEra / 4 - yearOfEra / 100);
-  const std::int64_t shiftedMonth = (5 * dayOfYear + 2) / 153;
-  const auto day = static_cast<int>(dayOfYear - (153 * shiftedMonth + 2) / 5 + 1);
-  const auto month = static_cast<int>(shiftedMonth < 10 ? shiftedMonth + 3 : shiftedMonth - 9);
-  const auto year = static_cast<int>(yearOfEra + era * 400 + (month <= 2 ? 1 : 0));
-  return {year,
-          month,
-          day,
-          static_cast<int>(secondOfDay / 3600),
-          static_cast<int>(secondOfDay / 60 % 60),
-          static_cast<int>(secondOfDay % 60)};
-}
-
-int DaysInMonth(int year, int month) {
-  constexpr std::array<int, 12> kDays = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
-  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
-  return month == 2 && leap ? 29 : kDays[static_cast<std::size_t>(month - 1)];
+UniversalTime TimeAt(sys_seconds moment) {
+  const sys_days day = std::chrono::floor<std::chrono::days>(moment);
+  const std::chrono::year_month_day date(day);
+  const std::chrono::hh_mm_ss time(moment - day);
+  return {static_cast<int>(date.year()),
+          static_cast<int>(static_cast<unsigned>(date.month())),
+          static_cast<int>(static_cast<unsigned>(date.day())),
+          static_cast<int>(time.hours().count()),
+          static_cast<int>(time.minutes().count()),
+          static_cast<int>(time.seconds().count())};
 }
 
 // The shortest text that reads back as the value: "91", "-180.5".
@@ -129,7 +107,9 @@ std::optional<std::string> ProblemWith(const SkyRequest& request) {
   if (t.month < 1 || t.month > 12) {
     return "the month " + std::to_string(t.month) + " is not 1 to 12";
   }
-  if (t.day < 1 || t.day > DaysInMonth(t.year, t.month)) {
+  // The calendar keeps a day in a byte: one beyond 31 is refused before it is made one.
+  if (t.day < 1 || t.day > 31 ||
+      !std::chrono::year_month_day(std::chrono::year(t.year) / t.month / t.day).ok()) {
     return "the date " + DateText(t) + " does not exist";
   }
   if (t.year < kFirstYear || t.year > kLastYear) {
@@ -386,11 +366,10 @@ std::variant<SkyChart, SkyError> TrueSky(const SkyRequest& request,
   chart.houseSystem = request.houses;
   chart.time = request.time;
   // Without a time, the day is the day of birth on the clocks of the place.
-  const std::int64_t dayStart =
-      DaysFromCivil(request.time.year, request.time.month, request.time.day) * kSecondsPerDay -
-      std::int64_t{request.dayOffsetMinutes} * 60;
+  const sys_seconds dayStart = StartOf(request.time.year, request.time.month, request.time.day) -
+                               std::chrono::minutes(request.dayOffsetMinutes);
   if (!request.timeKnown) {
-    chart.time = TimeFromSeconds(dayStart + kSecondsPerDay / 2);
+    chart.time = TimeAt(dayStart + std::chrono::hours(12));
   }
   const double latitude = request.latitudeDegrees;
   const bool angles = request.timeKnown && request.longitudeDegrees && std::abs(latitude) < 90.0;
@@ -415,8 +394,8 @@ std::variant<SkyChart, SkyError> TrueSky(const SkyRequest& request,
     // The Moon moves less than 16 degrees a day, so it changes sign at most once.
     std::array<int, 2> signs{};
     for (std::size_t i = 0; i < 2; ++i) {
-      std::variant<Worked, SkyError> moon = Position(
-          Body::Moon, TimeFromSeconds(dayStart + static_cast<std::int64_t>(i) * kSecondsPerDay));
+      std::variant<Worked, SkyError> moon =
+          Position(Body::Moon, TimeAt(dayStart + std::chrono::days(static_cast<int>(i))));
       if (auto* error = std::get_if<SkyError>(&moon)) {
         return std::move(*error);
       }

@@ -24,12 +24,15 @@ bool EndsWithIgnoringCase(std::string_view text, std::string_view end) {
 
 }  // namespace
 
+std::string_view ExtensionOf(PictureFormat format) {
+  return format == PictureFormat::Svg ? ".svg" : ".png";
+}
+
 std::optional<PictureFormat> PictureFormatOf(std::string_view fileName) {
-  if (EndsWithIgnoringCase(fileName, ".svg")) {
-    return PictureFormat::Svg;
-  }
-  if (EndsWithIgnoringCase(fileName, ".png")) {
-    return PictureFormat::Png;
+  for (const PictureFormat format : {PictureFormat::Svg, PictureFormat::Png}) {
+    if (EndsWithIgnoringCase(fileName, ExtensionOf(format))) {
+      return format;
+    }
   }
   return std::nullopt;
 }

@@ -18,6 +18,8 @@ namespace velmorix::wheel {
 enum class PictureFormat { Svg, Png };
 // The format a file name's extension asks for (.svg or .png, in any letter case).
 std::optional<PictureFormat> PictureFormatOf(std::string_view fileName);
+// ".svg", ".png".
+std::string_view ExtensionOf(PictureFormat format);
 
 // The side of a picture in pixels: 2000 unless a person chooses, from 100 to 10000.
 inline constexpr int kDefaultPictureSize = 2000;

@@ -20,6 +20,7 @@
 #include "app/settings_store.h"
 #include "app/single_instance.h"
 #include "places/place.h"
+#include "support/birth_typed.h"
 #include "support/ordinary_user.h"
 #include "support/program_seams.h"
 #include "ui/help/frmHselect.h"
@@ -420,11 +421,7 @@ class AppTest : public QObject {
       app::Application program(seams.Seams(), QDir::tempPath());
       ui::frmMain& window = program.Window();
       window.show();
-      window.findChild<QLineEdit*>("Text1")->setText("Ann Lee");
-      window.findChild<QLineEdit*>("Text2")->setText("5");
-      window.findChild<QComboBox*>("Combo1")->setCurrentIndex(3);
-      window.findChild<QLineEdit*>("Text4")->setText("1975");
-      window.findChild<QLineEdit*>("Text12")->setText("9:05");
+      testing::TypeBirth(window, "Ann Lee", "5", 3, "1975", "9:05");
       window.findChild<QScrollBar*>("VScroll2")->setValue(11);
       window.ApplyPickedLatitude(-33.5F);
       QTest::mouseClick(window.findChild<QPushButton*>("Command7"), Qt::LeftButton);
@@ -477,11 +474,7 @@ class AppTest : public QObject {
       app::Application program(seams.Seams(), QDir::tempPath());
       ui::frmMain& window = program.Window();
       window.show();
-      window.findChild<QLineEdit*>("Text1")->setText("Ann Lee");
-      window.findChild<QLineEdit*>("Text2")->setText("5");
-      window.findChild<QComboBox*>("Combo1")->setCurrentIndex(6);  // June
-      window.findChild<QLineEdit*>("Text4")->setText("1995");
-      window.findChild<QLineEdit*>("Text12")->setText("9:05");
+      testing::TypeBirth(window, "Ann Lee", "5", 6, "1995", "9:05");  // June
       window.ApplyPlace(Gottingen());
       QCOMPARE(window.PlaceName(), kGottingen);
       QCOMPARE(window.findChild<QLabel*>("Label32")->text(), QStringLiteral("52\u00B0N"));
@@ -548,11 +541,7 @@ class AppTest : public QObject {
       app::Application program(seams.Seams(), QDir::tempPath());
       ui::frmMain& window = program.Window();
       window.show();
-      window.findChild<QLineEdit*>("Text1")->setText("Ann Lee");
-      window.findChild<QLineEdit*>("Text2")->setText("5");
-      window.findChild<QComboBox*>("Combo1")->setCurrentIndex(3);
-      window.findChild<QLineEdit*>("Text4")->setText("1975");
-      window.findChild<QLineEdit*>("Text12")->setText("9:05");
+      testing::TypeBirth(window, "Ann Lee", "5", 3, "1975", "9:05");
       window.ApplyPickedLatitude(-33.75F, 151.34);
       window.findChild<QScrollBar*>("VScroll2")->setValue(3);  // GMT +10, after the pick
       QTest::mouseClick(window.findChild<QPushButton*>("Command7"), Qt::LeftButton);
@@ -583,10 +572,7 @@ class AppTest : public QObject {
     const auto open = [](app::Application& program) {
       ui::frmMain& window = program.Window();
       window.show();
-      window.findChild<QLineEdit*>("Text1")->setText("Ann Lee");
-      window.findChild<QLineEdit*>("Text2")->setText("5");
-      window.findChild<QComboBox*>("Combo1")->setCurrentIndex(3);
-      window.findChild<QLineEdit*>("Text4")->setText("1975");
+      testing::TypeBirth(window, "Ann Lee", "5", 3, "1975");
       QTest::mouseClick(window.findChild<QPushButton*>("Command1"), Qt::LeftButton);
       QTest::mouseClick(window.findChild<QPushButton*>("cmdChart"), Qt::LeftButton);
       return program.Chart().Window();
@@ -620,10 +606,7 @@ class AppTest : public QObject {
     const auto press = [&](const char* name) {
       QTest::mouseClick(window.findChild<QPushButton*>(name), Qt::LeftButton);
     };
-    window.findChild<QLineEdit*>("Text1")->setText("Ann Lee");
-    window.findChild<QLineEdit*>("Text2")->setText("5");
-    window.findChild<QComboBox*>("Combo1")->setCurrentIndex(3);
-    window.findChild<QLineEdit*>("Text4")->setText("1975");
+    testing::TypeBirth(window, "Ann Lee", "5", 3, "1975");
     press("Command1");
     QVERIFY(window.Result().InputsValid);
 

@@ -692,6 +692,25 @@ class DesktopTest(unittest.TestCase):
                 xdotool("key", "Escape")
                 wait_for(lambda: p.window(window) is None)
 
+    def save_as(self, title, offered, name):
+        """Alt+A, then the desktop's save dialog as a person answers it: the name offered
+        read, a name of the home folder typed over it, Enter. The file, written and not
+        empty, once the dialog has gone without a message."""
+        p = self.program
+        self.keys("alt+a")
+        dialog = wait_for(lambda: p.window(title))
+        self.assertIsNotNone(dialog)
+        name_box = wait_for(lambda: focused(dialog))
+        self.assertTrue(wait_for(lambda: text_of(name_box).endswith(offered)), text_of(name_box))
+        saved = os.path.join(self.home, name)
+        self.keys("ctrl+a")
+        xdotool("type", "--delay", "10", saved)
+        self.keys("Return")
+        self.assertTrue(wait_for(lambda: os.path.exists(saved) and os.path.getsize(saved) > 0))
+        self.assertTrue(wait_for(lambda: p.window(title) is None))
+        self.assertIsNone(p.message())
+        return saved
+
     def test_the_summary_shows_the_reading(self):
         p = self.program
         self.type_reading("John Smith", "22", 11, "1972", "11:45")
@@ -707,19 +726,8 @@ class DesktopTest(unittest.TestCase):
         self.assertEqual(len(found), 1)
         # Saved as a PDF through the desktop's save dialog, offered under the person's name,
         # and opened.
-        self.keys("alt+a")
-        dialog = wait_for(lambda: p.window("Save the summary as"))
-        self.assertIsNotNone(dialog)
-        name_box = wait_for(lambda: focused(dialog))
-        self.assertTrue(wait_for(lambda: text_of(name_box).endswith(
-            "John Smith - Velmorix reading.pdf")), text_of(name_box))
-        saved = os.path.join(self.home, "John's reading.pdf")
-        self.keys("ctrl+a")
-        xdotool("type", "--delay", "10", saved)
-        self.keys("Return")
-        self.assertTrue(wait_for(lambda: os.path.exists(saved) and os.path.getsize(saved) > 0))
-        self.assertTrue(wait_for(lambda: p.window("Save the summary as") is None))
-        self.assertIsNone(p.message())
+        saved = self.save_as("Save the summary as", "John Smith - Velmorix reading.pdf",
+                             "John's reading.pdf")
         pdf = subprocess.run(["pdftotext", saved, "-"], capture_output=True, text=True).stdout
         self.assertIn("Summary for John Smith", pdf)
         self.assertLess(pdf.index("STRENGTHS:"), pdf.index("SUN SIGN:"))
@@ -752,19 +760,8 @@ class DesktopTest(unittest.TestCase):
                                     "%d\u00b0%02d'" % (minutes // 60, minutes % 60),
                                     str(body["House"]), "R" if body["Retrograde"] else ""])
         # Saved as a PNG through the desktop's save dialog.
-        self.keys("alt+a")
-        dialog = wait_for(lambda: p.window("Save the chart as"))
-        self.assertIsNotNone(dialog)
-        name_box = wait_for(lambda: focused(dialog))
-        self.assertTrue(wait_for(lambda: text_of(name_box).endswith(
-            "Ada Weiss - Velmorix chart.svg")), text_of(name_box))
-        saved = os.path.join(self.home, "Ada's chart.png")
-        self.keys("ctrl+a")
-        xdotool("type", "--delay", "10", saved)
-        self.keys("Return")
-        self.assertTrue(wait_for(lambda: os.path.exists(saved) and os.path.getsize(saved) > 0))
-        self.assertTrue(wait_for(lambda: p.window("Save the chart as") is None))
-        self.assertIsNone(p.message())
+        saved = self.save_as("Save the chart as", "Ada Weiss - Velmorix chart.svg",
+                             "Ada's chart.png")
         with open(saved, "rb") as f:
             head = f.read(24)
         self.assertEqual(head[:8], b"\x89PNG\r\n\x1a\n")

@@ -13,6 +13,7 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include "support/birth_typed.h"
 #include "support/file_doubles.h"
 #include "support/modal_messages.h"
 #include "ui/main/frmMain.h"
@@ -24,15 +25,8 @@ using namespace velmorix::ui;
 namespace {
 
 places::Place London() {
-  places::Place london;
-  london.name = "London";
-  london.region = "England";
-  london.country = "United Kingdom";
-  london.countryCode = "GB";
-  london.timeZone = "Europe/London";
-  london.latitudeDegrees = 51.50853;
-  london.longitudeDegrees = -0.12574;
-  return london;
+  return {"London",        "England", "United Kingdom", "GB",
+          "Europe/London", 51.50853,  -0.12574,         8961989};
 }
 
 // The main window with the chart wired as the program wires it, a birth typed.
@@ -46,11 +40,8 @@ struct WindowWithChart {
                      [this] { chart.Follow(window.ReadingForChart()); });
     window.show();
     const QStringList parts = date.split(QLatin1Char('/'));
-    window.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("Ann Lee"));
-    window.findChild<QLineEdit*>(QStringLiteral("Text2"))->setText(parts[0]);
-    window.findChild<QComboBox*>(QStringLiteral("Combo1"))->setCurrentIndex(parts[1].toInt());
-    window.findChild<QLineEdit*>(QStringLiteral("Text4"))->setText(parts[2]);
-    window.findChild<QLineEdit*>(QStringLiteral("Text12"))->setText(time);
+    testing::TypeBirth(window, QStringLiteral("Ann Lee"), parts[0], parts[1].toInt(), parts[2],
+                       time);
   }
   frmBirthChart* Open() {
     QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("cmdChart")), Qt::LeftButton);

@@ -17,6 +17,7 @@
 #include "chart/sky_layout.h"
 #include "places/geonames_places.h"
 #include "sky/true_sky.h"
+#include "support/birth_typed.h"
 #include "support/modal_messages.h"
 #include "support/readings.h"
 #include "ui/main/frmMain.h"
@@ -123,11 +124,8 @@ struct WindowWithPicker {
           [this](const places::Place& place) { window.ApplyPlace(place); });
     });
     window.show();
-    window.findChild<QLineEdit*>(QStringLiteral("Text1"))->setText(QStringLiteral("Ada"));
-    window.findChild<QLineEdit*>(QStringLiteral("Text2"))->setText(QString::number(day));
-    window.findChild<QComboBox*>(QStringLiteral("Combo1"))->setCurrentIndex(month);
-    window.findChild<QLineEdit*>(QStringLiteral("Text4"))->setText(QString::number(year));
-    window.findChild<QLineEdit*>(QStringLiteral("Text12"))->setText(time);
+    testing::TypeBirth(window, QStringLiteral("Ada"), QString::number(day), month,
+                       QString::number(year), time);
   }
   frmLatitudeSelect* OpenPicker() {
     QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("Command5")), Qt::LeftButton);

@@ -255,14 +255,13 @@ TEST(WheelDrawing, WithoutThePlaceOrTheTimeItSaysWhatTheHousesNeed) {
 }
 
 TEST(WheelDrawing, TheModelsWheelPutsEachBodyInTheSignTheReadingGives) {
-  chart::BirthDetails details;
-  details.Name = "Ann Lee";
-  details.DayText = "22";
-  details.MonthIndex = 11;
-  details.YearText = "1972";
-  details.TimeText = "11:45";
-  details.ZoneOffset = 2;
-  details.Latitude = 51.46875;
+  const chart::BirthDetails details{.Name = "Ann Lee",
+                                    .DayText = "22",
+                                    .MonthIndex = 11,
+                                    .YearText = "1972",
+                                    .TimeText = "11:45",
+                                    .ZoneOffset = 2,
+                                    .Latitude = 51.46875};
   chart::ChartResult result;
   const chart::CalculationOutcome outcome = chart::CalculateChart(details, result);
   ASSERT_TRUE(result.InputsValid && outcome.ascendant);

@@ -40,7 +40,6 @@ constexpr FileType kFileTypes[] = {
      richtext::SummaryFormat::Text},
 };
 
-// A file name from a person's name: a slash would make it a path.
 // The text selected in the report, in the report's font, as a document of its own.
 void CopySelection(const QTextCursor& cursor, QTextDocument& part) {
   part.setDefaultFont(cursor.document()->defaultFont());
@@ -123,29 +122,24 @@ void frmSummary::Preview() {
 }
 
 void frmSummary::SaveAs() {
-  QStringList types;
+  std::vector<SaveType> types;
   for (const FileType& type : kFileTypes) {
-    types.append(tr(type.name));
+    QStringList endings;
+    for (const std::string_view ending : richtext::ExtensionsOf(type.format)) {
+      endings.append(QString::fromLatin1(ending.data(), static_cast<qsizetype>(ending.size())));
+    }
+    types.push_back({tr(type.name), endings});
   }
-  const QString suggested = QDir::home().filePath(FileNameFor(personName_, tr("Velmorix reading")) +
-                                                  QString::fromLatin1(".pdf"));
-  const std::optional<FileChooser::Choice> choice =
-      files_.ChooseSaveFile(this, tr("Save the summary as"), suggested, types);
-  if (!choice) {
+  const std::optional<SavePlace> place = ChooseSavePlace(
+      files_, this, tr("Save the summary as"), personName_, tr("Velmorix reading"), types);
+  if (!place) {
     return;
   }
-  // A name with a known ending is saved as that; any other gets the type chosen.
-  QString path = choice->path;
-  std::optional<richtext::SummaryFormat> format = richtext::SummaryFormatOf(path.toStdString());
-  if (!format) {
-    const qsizetype chosen = std::max<qsizetype>(types.indexOf(choice->type), 0);
-    format = kFileTypes[chosen].format;
-    const std::string_view ending = richtext::ExtensionOf(*format);
-    path += QString::fromLatin1(ending.data(), static_cast<qsizetype>(ending.size()));
-  }
+  const QString& path = place->path;
+  const richtext::SummaryFormat format = kFileTypes[place->type].format;
   // A pipe that no program reads is refused: waiting for a reader would freeze the window.
   const std::optional<std::string> reason = richtext::WriteSummaryFile(
-      report_, path.toStdString(), *format, richtext::UnreadPipe::Refuse, chartPage_);
+      report_, path.toStdString(), format, richtext::UnreadPipe::Refuse, chartPage_);
   if (reason) {
     messages_.Show(this,
                    tr("The summary could not be saved as %1.\n%2.")

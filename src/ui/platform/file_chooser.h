@@ -4,6 +4,7 @@
 #include <QString>
 #include <QStringList>
 #include <optional>
+#include <vector>
 
 class QWidget;
 
@@ -24,9 +25,23 @@ class FileChooser {
                                                const QStringList& types) = 0;
 };
 
-// The name a file of a person's is offered under: "Ann Lee - Velmorix reading", without the
-// characters a file name cannot hold; `what` alone without a name.
-QString FileNameFor(const QString& personName, const QString& what);
+// A type of file a window saves: its name in the dialog and the endings its files take, the
+// first given to a name without one.
+struct SaveType {
+  QString name;         // "PDF document (*.pdf)"
+  QStringList endings;  // ".pdf"
+};
+// Where a window saves a person's file, asked of the desktop's dialog: it offers the types and
+// starts at "<home>/Ann Lee - <what><the first type's first ending>" (`what` alone without a
+// name; a slash of the name would make it a path). A path ending as one of the types (in any
+// letter case) is that type; any other gains the ending of the type chosen.
+struct SavePlace {
+  QString path;
+  qsizetype type = 0;  // of types
+};
+std::optional<SavePlace> ChooseSavePlace(FileChooser& files, QWidget* owner, const QString& title,
+                                         const QString& personName, const QString& what,
+                                         const std::vector<SaveType>& types);
 
 class QtFileChooser : public FileChooser {
  public:

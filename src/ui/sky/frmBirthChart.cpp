@@ -30,9 +30,8 @@ QString Text(std::string_view text) {
   return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
 }
 
-// "10°22'": the degrees and minutes into the sign.
-QString PositionInSign(double longitude) {
-  const int minutes = sky::MinutesIntoSign(longitude);
+// "10°22'": whole minutes as degrees and minutes.
+QString DegreesAndMinutes(int minutes) {
   return QStringLiteral("%1\u00B0%2'").arg(minutes / 60).arg(minutes % 60, 2, 10, QLatin1Char('0'));
 }
 
@@ -276,7 +275,8 @@ void frmBirthChart::FillTables() {
   grdAspects->setRowCount(0);
   const auto row = [this](const QString& name, double longitude, const std::optional<int>& house,
                           bool retrograde) {
-    AddRow(grdBodies, {name, Text(sky::SignName(sky::SignOf(longitude))), PositionInSign(longitude),
+    AddRow(grdBodies, {name, Text(sky::SignName(sky::SignOf(longitude))),
+                       DegreesAndMinutes(sky::MinutesIntoSign(longitude)),
                        house ? QString::number(*house) : QString(),
                        retrograde ? QStringLiteral("R") : QString()});
   };
@@ -296,12 +296,9 @@ void frmBirthChart::FillTables() {
     row(tr("Midheaven"), *wheel_.midheaven, std::nullopt, false);
   }
   for (const sky::Aspect& aspect : wheel_.aspects) {
-    const int minutes = static_cast<int>(std::lround(aspect.orb * 60.0));
-    AddRow(
-        grdAspects,
-        {Text(aspect.a), Text(aspect.aspect), Text(aspect.b),
-         QStringLiteral("%1\u00B0%2'").arg(minutes / 60).arg(minutes % 60, 2, 10, QLatin1Char('0')),
-         aspect.applying ? tr("applying") : tr("separating")});
+    AddRow(grdAspects, {Text(aspect.a), Text(aspect.aspect), Text(aspect.b),
+                        DegreesAndMinutes(static_cast<int>(std::lround(aspect.orb * 60.0))),
+                        aspect.applying ? tr("applying") : tr("separating")});
   }
 }
 
@@ -309,27 +306,25 @@ void frmBirthChart::SaveAs() {
   if (svg_.isEmpty() || wheel_.bodies.empty()) {
     return;
   }
-  const QStringList types = {tr("SVG picture (*.svg)"), tr("PNG picture (*.png)")};
-  const QString name = inputs_ ? inputs_->name : QString();
-  const QString suggested =
-      QDir::home().filePath(FileNameFor(name, tr("Velmorix chart")) + QStringLiteral(".svg"));
-  const std::optional<FileChooser::Choice> choice =
-      files_.ChooseSaveFile(this, tr("Save the chart as"), suggested, types);
-  if (!choice) {
+  constexpr std::array<wheel::PictureFormat, 2> kFormats = {wheel::PictureFormat::Svg,
+                                                            wheel::PictureFormat::Png};
+  const auto ending = [](wheel::PictureFormat format) {
+    return QStringList{QString::fromLatin1(wheel::ExtensionOf(format).data())};
+  };
+  const std::optional<SavePlace> place =
+      ChooseSavePlace(files_, this, tr("Save the chart as"), inputs_ ? inputs_->name : QString(),
+                      tr("Velmorix chart"),
+                      {{tr("SVG picture (*.svg)"), ending(kFormats[0])},
+                       {tr("PNG picture (*.png)"), ending(kFormats[1])}});
+  if (!place) {
     return;
   }
-  // A name with a known ending is saved as that; any other gets the type chosen.
-  QString path = choice->path;
-  std::optional<wheel::PictureFormat> format = wheel::PictureFormatOf(path.toStdString());
-  if (!format) {
-    format =
-        types.indexOf(choice->type) == 1 ? wheel::PictureFormat::Png : wheel::PictureFormat::Svg;
-    path += *format == wheel::PictureFormat::Png ? QStringLiteral(".png") : QStringLiteral(".svg");
-  }
-  const int size = *format == wheel::PictureFormat::Png ? txtPictureSize->value() : 1000;
+  const QString& path = place->path;
+  const wheel::PictureFormat format = kFormats[static_cast<std::size_t>(place->type)];
+  const int size = format == wheel::PictureFormat::Png ? txtPictureSize->value() : 1000;
   // A pipe that no program reads is refused: waiting for a reader would freeze the window.
   if (const std::optional<std::string> reason = wheel::WriteWheelPicture(
-          wheel_, path.toStdString(), *format, size, richtext::UnreadPipe::Refuse)) {
+          wheel_, path.toStdString(), format, size, richtext::UnreadPipe::Refuse)) {
     messages_.Show(this,
                    tr("The chart could not be saved as %1.\n%2.")
                        .arg(QDir::toNativeSeparators(path), QString::fromStdString(*reason)),
